@@ -1,0 +1,3 @@
+#include "executive/exentr.h"
+
+void EXENTR(int32_t, int32_t) {}
