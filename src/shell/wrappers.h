@@ -40,3 +40,7 @@ void SHOWHELP5(const std::string& l1, const std::string& l2, const std::string& 
 
 // Text at a world point through the text primitive.
 void TXTPUT(float x, float y, const std::string& text);
+
+// Ends the program with CODE once the current entry into the core has
+// returned; the caller returns normally.
+void ENDRUN(int32_t code);

@@ -1,0 +1,34 @@
+// Word-addressed files: a linear array of 32-bit words numbered from 1,
+// kept in 1024-byte records, record 1 holding the high-water mark.
+// Every transfer advances the caller's word address WA.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// An input/output failure of the layer. The dispatcher turns it into a
+// failed command (status 99); on the menu file or the checkpoint the
+// executive ends the run with it.
+struct WaError : std::runtime_error {
+  WaError(const std::string& message, int32_t status) : std::runtime_error(message), status(status) {}
+  int32_t status;
+};
+
+// MODE: -1 existing read only, 0 scratch (deleted at close), 1 existing for
+// update, 2 new. NAME is a file name as the naming layer makes it; it goes
+// through the path resolver.
+void WAOPEN(int32_t unit, const std::string& name, int32_t mode);
+void WACLOS(int32_t unit);
+// DIRECTION 1 read, -1 write.
+void WARW(int32_t unit, int32_t* words, int32_t n, int32_t& wa, int32_t direction);
+void WAGETI(int32_t unit, int32_t* a, int32_t n, int32_t& wa);
+void WAPUTI(int32_t unit, const int32_t* a, int32_t n, int32_t& wa);
+void WAGETR(int32_t unit, float* a, int32_t n, int32_t& wa);
+void WAPUTR(int32_t unit, const float* a, int32_t n, int32_t& wa);
+// N characters, four to a word, first character in the high byte.
+void WAGETC(int32_t unit, char* text, int32_t n, int32_t& wa);
+void WAPUTC(int32_t unit, const char* text, int32_t n, int32_t& wa);
+// Counted texts: a length word, then the characters. N is the text's length.
+void WAGETS(int32_t unit, char* text, int32_t n, int32_t& wa);
+void WAPUTS(int32_t unit, const char* text, int32_t n, int32_t& wa);
