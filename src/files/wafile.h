@@ -1,6 +1,11 @@
 // Word-addressed files: a linear array of 32-bit words numbered from 1,
 // kept in 1024-byte records, record 1 holding the high-water mark.
 // Every transfer advances the caller's word address WA.
+//
+// Every failure throws WaError; its what() is the line the output file
+// gets (" WAOPEN - IO ERROR OPENING FILE " ...). Statuses: -200 unit already
+// open, no free slot or unit not open; -10 a read above the high-water mark
+// or a word address outside the file; anything else the host's errno.
 #pragma once
 
 #include <cstdint>
@@ -32,3 +37,24 @@ void WAPUTC(int32_t unit, const char* text, int32_t n, int32_t& wa);
 // Counted texts: a length word, then the characters. N is the text's length.
 void WAGETS(int32_t unit, char* text, int32_t n, int32_t& wa);
 void WAPUTS(int32_t unit, const char* text, int32_t n, int32_t& wa);
+
+// Doubles: two words each, the low-order word first.
+void WAGETD(int32_t unit, double* a, int32_t n, int32_t& wa);
+void WAPUTD(int32_t unit, const double* a, int32_t n, int32_t& wa);
+
+namespace wafile {
+
+constexpr int32_t kSlots = 7;
+constexpr int32_t kWordsPerRecord = 256;
+
+// True when UNIT is open.
+bool isOpen(int32_t unit);
+// The in-memory high-water mark of an open unit (-1 when not open).
+int32_t highWaterMark(int32_t unit);
+// Writes the open units into UNITS (room for kSlots) and returns their count.
+int32_t openUnits(int32_t* units);
+// Closes every open unit; every unit is closed even when one fails, and the
+// first failure is thrown afterwards.
+void closeAll();
+
+}  // namespace wafile
