@@ -1,0 +1,12 @@
+// Ending the run from inside the core: the platform ends the program once
+// the current entry has returned, and the executive stops its cycle at once.
+#pragma once
+
+#include <cstdint>
+
+namespace runctl {
+void endRun(int32_t code);
+bool ending();
+// Back to a running state (tests start many runs in one process).
+void reset();
+}  // namespace runctl

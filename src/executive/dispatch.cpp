@@ -1,0 +1,99 @@
+#include "executive/dispatch.h"
+
+#include <array>
+#include <exception>
+#include <vector>
+
+#include "common/execom.h"
+#include "common/prompts.h"
+#include "common/seqfile.h"
+#include "executive/commands.h"
+#include "files/wafile.h"
+
+namespace dispatch {
+
+namespace {
+
+std::string padded(const std::string& code) {
+  std::string c = code.substr(0, std::min<size_t>(6, code.size()));
+  c.resize(6, ' ');
+  return c;
+}
+
+using Groups = std::array<std::vector<const Command*>, 27>;
+
+// The table grouped by first letter, each group in table order.
+Groups groupsOf(std::span<const Command> table) {
+  Groups g;
+  for (const Command& c : table) {
+    int letter = static_cast<unsigned char>(c.code[0]) - 64;
+    if (letter >= 1 && letter <= 26) g[letter].push_back(&c);
+  }
+  return g;
+}
+
+Groups& byLetter() {
+  static Groups groups = groupsOf(commandTable());
+  return groups;
+}
+
+}  // namespace
+
+void useTable(const Command* table, size_t count) {
+  byLetter() = table ? groupsOf(std::span<const Command>(table, count)) : groupsOf(commandTable());
+}
+
+CommandRoutine find(const std::string& code) {
+  if (code.empty()) return nullptr;
+  int letter = static_cast<unsigned char>(code[0]) - 64;
+  if (letter < 1 || letter > 26) return nullptr;
+  std::string c = padded(code);
+  for (const Command* cmd : byLetter()[letter])
+    if (padded(cmd->code) == c) return cmd->run;
+  return nullptr;
+}
+
+}  // namespace dispatch
+
+void DOTASK(const std::string& code, int32_t opcode) {
+  EXECOM.TSKOPT = opcode;
+  EXECOM.TSKOK = 1;
+  CommandRoutine run = dispatch::find(code);
+  if (!run) {
+    EXECOM.TSKOK = 0;
+    logLine(" TASK NOT KNOWN " + dispatch::padded(code));
+    return;
+  }
+  // A failure of the file layer on a user's file fails the command only.
+  try {
+    int32_t op = opcode;
+    run(op);
+  } catch (const WaError& e) {
+    logLine(std::string(" ") + e.what());
+    SHWMSG(e.what());
+    EXECOM.TSKOK = 0;
+  } catch (const std::exception& e) {
+    logLine(std::string(" ") + e.what());
+    SHWMSG(e.what());
+    EXECOM.TSKOK = 0;
+  }
+}
+
+void REGGAT(const std::string& code, int32_t opcode) {
+  EXECOM.GATEOK = 1;
+  EXECOM.TSKOPT = opcode;
+  CommandRoutine run = dispatch::padded(code) == "REGDSP" ? dispatch::find(code) : nullptr;
+  if (!run) {
+    EXECOM.GATEOK = 0;
+    seq::write(EXECOM.LUNTRM, " TASK NOT KNOWN " + dispatch::padded(code));
+    return;
+  }
+  try {
+    int32_t op = opcode;
+    run(op);
+  } catch (const std::exception& e) {
+    logLine(std::string(" ") + e.what());
+    SHWMSG(e.what());
+    EXECOM.GATEOK = 0;
+  }
+}
