@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/execom.h"
+#include "common/prompts.h"
+#include "common/seqfile.h"
+#include "files/textutil.h"
 #include "files/wafile.h"
 
 const int32_t FILVER[kFileKinds] = {4, 10, 2, 1, 1, 2, 3, 1, 4, 1};
@@ -75,6 +79,22 @@ const char* supersededMessage(FileKind kind) {
   return "FILE FORMAT SUPERSEDED";
 }
 
+int32_t checkVersion(FileKind kind, int32_t versno) {
+  int32_t current = fileVersion(kind);
+  if (versno == current) return 0;
+  if (kind == FileKind::Areas) {
+    char line[64];
+    std::snprintf(line, sizeof line, " FILE VERSION NO:%3d", versno);
+    seq::write(EXECOM.LUNTRM, versno < -99 || versno > 999 ? " FILE VERSION NO:***" : line);
+    std::snprintf(line, sizeof line, " CURRENT VERSION NO:%3d", current);
+    seq::write(EXECOM.LUNTRM, line);
+    seq::write(EXECOM.LUNTRM, supersededMessage(kind));
+  } else {
+    SHWMSG(supersededMessage(kind));
+  }
+  return 99;
+}
+
 void writeHead(int32_t unit, const char* title, char* stamp, int32_t& wa) {
   char fident[20];
   FIDSTP(fident);
@@ -104,4 +124,18 @@ void FIDSTP(char* stamp) {
   DATTIM();
   std::memcpy(stamp, DATTXT, 10);
   std::memcpy(stamp + 10, TIMTXT, 10);
+}
+
+void GETTTL(const std::string& kind, char* title, const std::string& dflt) {
+  std::string prompt = textutil::padded("TITLE FOR " + kind + " FILE:", 80);
+  std::memcpy(EXECOM.PRMBUF, prompt.data(), 80);
+  std::string answer = textutil::padded(dflt, 80);
+  for (;;) {
+    ASKTXT(prompt, answer);
+    if (!EXECOM.HLPFLG) break;
+    HLP3LN("All Delvo files contain an 80-character title record.",
+           "Typically, this title will describe the contents of the file.",
+           "The information in the title is displayed when the file is interrogated.");
+  }
+  std::memcpy(title, answer.data(), 80);
 }

@@ -39,6 +39,9 @@ void TIMSTR(char* text);
 void DATTIM();
 // STAMP (20 characters) := DATTXT then TIMTXT, after a DATTIM.
 void FIDSTP(char* stamp);
+// Asks "TITLE FOR " KIND " FILE:" for a new file's TITLE (80 characters),
+// offering DEFAULT; the help reply shows the title help and asks again.
+void GETTTL(const std::string& kind, char* title, const std::string& dflt);
 
 namespace stamps {
 
@@ -51,6 +54,11 @@ void setClock(std::function<std::tm()> clock);
 // The message a reader of KIND shows on another version (the areas file's
 // first line; its reader adds the version lines itself).
 const char* supersededMessage(FileKind kind);
+
+// The version rule of every reader: 0 when VERSNO is KIND's current
+// version, else the kind's message (the areas file's three terminal lines)
+// and 99.
+int32_t checkVersion(FileKind kind, int32_t versno);
 
 // Words 1 to 25 of a data file: the title (80 characters) and, stamped now,
 // FIDENT; STAMP gets the 20 characters when it is not null. WA advances.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/execom.h"
+#include "common/seqfile.h"
+
 int32_t LENTRM(const char* text, int32_t n) {
   int32_t last = 0;
   for (int32_t i = 0; i < n; ++i)
@@ -84,6 +87,10 @@ void CCOPY(const char* from, char* to, int32_t n) {
   for (int32_t i = 0; i < n; ++i) to[i] = from[i];
 }
 void ISET30(int32_t& k) { k = 30; }
+
+void RNGBEL() {
+  if (EXECOM.BELLON) seq::write(EXECOM.LUNTRM, "\a");
+}
 
 namespace textutil {
 

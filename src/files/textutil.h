@@ -25,6 +25,9 @@ void WCOPY(const int32_t* from, int32_t* to, int32_t n);
 void RCOPY(const float* from, float* to, int32_t n);
 void CCOPY(const char* from, char* to, int32_t n);
 void ISET30(int32_t& k);
+// The bell character to the terminal unit when BELLON of the executive
+// block is on.
+void RNGBEL();
 
 namespace textutil {
 

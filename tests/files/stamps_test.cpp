@@ -83,3 +83,48 @@ TEST_F(Stamps, HeadRoundTrip) {
 }
 
 }  // namespace
+
+#include "../executive/fake_dialogs.h"
+#include "common/execom.h"
+
+namespace {
+
+TEST(Titles, HelpThenAnswer) {
+  FakeDialogs ui;
+  ui.replies = {"H", "MY TITLE"};
+  char title[80];
+  GETTTL("NAMES", title, " ");
+  ASSERT_EQ(ui.asked.size(), 2u);
+  EXPECT_EQ(ui.asked[0], "TITLE FOR NAMES FILE:");
+  EXPECT_EQ(ui.asked[1], ui.asked[0]);
+  EXPECT_EQ(std::string(EXECOM.PRMBUF, 21), "TITLE FOR NAMES FILE:");
+  ASSERT_EQ(ui.help5.size(), 5u);
+  EXPECT_EQ(ui.help5[1], "All Delvo files contain an 80-character title record.");
+  EXPECT_EQ(ui.help5[3], "The information in the title is displayed when the file is interrogated.");
+  EXPECT_EQ(std::string(title, 80), "MY TITLE" + std::string(72, ' '));
+}
+
+TEST(Titles, DefaultOfferedAndEmptyAnswerBlank) {
+  FakeDialogs ui;
+  ui.replies = {"OLD TITLE", ""};
+  char title[80];
+  GETTTL("GEOGRAPHIC", title, "OLD TITLE");
+  EXPECT_EQ(ui.offered[0], "OLD TITLE");
+  EXPECT_EQ(std::string(title, 9), "OLD TITLE");
+  GETTTL("GEOGRAPHIC", title, "OLD TITLE");
+  EXPECT_EQ(std::string(title, 80), std::string(80, ' '));
+}
+
+TEST(Versions, ReaderRule) {
+  FakeDialogs ui;
+  EXPECT_EQ(stamps::checkVersion(FileKind::Geographic, 10), 0);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(stamps::checkVersion(FileKind::Geographic, 9), 99);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0], "GEOGRAPHIC FILE FORMAT HAS BEEN SUPERSEDED");
+  // The areas reader writes its lines to the terminal, no message box.
+  EXPECT_EQ(stamps::checkVersion(FileKind::Areas, 2), 99);
+  EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+}  // namespace
