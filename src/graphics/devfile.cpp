@@ -1,0 +1,215 @@
+#include "graphics/devfile.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "graphics/coltext.h"
+
+namespace graphics::dev {
+
+float realAt(const Image& im, int w) {
+  float v;
+  std::memcpy(&v, &im[w - 1], 4);
+  return v;
+}
+
+void putReal(Image& im, int w, float v) { std::memcpy(&im[w - 1], &v, 4); }
+
+std::string textAt(const Image& im, int w, int n) {
+  std::string s(n, ' ');
+  for (int i = 0; i < n; ++i) {
+    uint32_t word = static_cast<uint32_t>(im[w - 1 + i / 4]);
+    s[i] = static_cast<char>((word >> (24 - 8 * (i % 4))) & 0xff);
+  }
+  return s;
+}
+
+void putText(Image& im, int w, const std::string& text, int n) {
+  for (int k = 0; k < (n + 3) / 4; ++k) {
+    uint32_t word = 0;
+    for (int b = 0; b < 4; ++b) {
+      size_t i = static_cast<size_t>(4 * k + b);
+      unsigned char c = (static_cast<int>(i) < n && i < text.size()) ? static_cast<unsigned char>(text[i]) : ' ';
+      word = (word << 8) | c;
+    }
+    im[w - 1 + k] = static_cast<int32_t>(word);
+  }
+}
+
+namespace {
+
+struct Fail {
+  std::string message;
+};
+
+void check(bool bad, const char* message) {
+  if (bad) throw Fail{message};
+}
+
+void readBody(ColumnReader& in, Image& im) {
+  // Units, sizes, workstation and planes.
+  in.record();
+  float units = in.F(10, 5);
+  float xsize = in.F(10, 5);
+  float ysize = in.F(10, 5);
+  in.record();
+  int32_t wsnum = in.I(10), gkstype = in.I(10), fill = in.I(10), locator = in.I(10);
+  in.record();
+  int32_t planes = in.I(10), lut = in.I(10), ppl = in.I(10), lines = in.I(10), fifth = in.I(10);
+  if (xsize == 0.0f) {
+    xsize = static_cast<float>(ppl - 1);
+    ysize = static_cast<float>(lines - 1);
+  }
+  float nx = 1.0f, ny = 1.0f;
+  if (xsize > ysize) nx = xsize / ysize;
+  else ny = ysize / xsize;
+
+  check(units < 0.00001f, "ILLEGAL UNITS");
+  check(wsnum < 0, "ILLEGAL WORKSTATION NUMBER");
+  check(fill < 1 || fill > 5, "ILLEGAL DEVICE FILL");
+  check(planes < 1 || planes > 24, "ILLEGAL NO BIT PLANES");
+  check(std::abs(static_cast<int64_t>(lut)) < 1 || std::abs(static_cast<int64_t>(lut)) > 4096, "ILLEGAL LUT LENGTH");
+  check(ppl < 256 || ppl > 4096, "ILLEGAL NO PIXELS IN LINE");
+  check(lines < 256 || lines > 4096, "ILLEGAL NO LINES ON DISPLAY SURFACE");
+
+  int32_t devwss = 0;
+  if (locator != 0) devwss = (fill == 1 && planes > 7 && lut > 255) ? 9 : 3;
+  im[kWorkstation - 1] = wsnum;
+  im[kWorkstation] = devwss;
+  im[kWorkstation + 1] = gkstype;
+  im[kWorkstation + 2] = fill;
+  im[kWorkstation + 3] = locator;
+  putReal(im, kWorkstation + 5, nx);
+  putReal(im, kWorkstation + 6, ny);
+  putReal(im, kWorkstation + 7, xsize);
+  putReal(im, kWorkstation + 8, ysize);
+  int32_t plane[5] = {planes, lut, ppl, lines, fifth};
+  std::memcpy(&im[kPlanes - 1], plane, sizeof plane);
+
+  // Colour table.
+  in.record();
+  int32_t ncol = in.I(10);
+  check(ncol < 2, "COLOUR TABLE MUST HAVE AT LEAST 2 ENTRIES");
+  check(ncol > 256, "COLOUR TABLE TOO LONG");
+  im[kColourCount - 1] = ncol;
+  for (int i = 0; i < ncol; ++i) {
+    in.record();
+    float b = in.F(10, 5), g = in.F(10, 5), r = in.F(10, 5);
+    auto bad = [](float c) { return !(c >= 0.0f && c <= 1.0f); };
+    check(bad(b) || bad(g) || bad(r), "ILLEGAL BLUE,GREEN,RED VALUES");
+    putReal(im, kBlue + i, b);
+    putReal(im, kGreen + i, g);
+    putReal(im, kRed + i, r);
+  }
+
+  // Hatch table; its count is bounded by the table.
+  in.record();
+  int32_t nhat = in.I(10);
+  check(nhat < 0 || nhat > kMaxHatches, "ILLEGAL NUMBER OF HATCHES");
+  im[kHatchCount - 1] = nhat;
+  for (int i = 0; i < nhat; ++i) {
+    in.record();
+    int32_t ident[2];
+    for (int j = 0; j < 2; ++j) {
+      ident[j] = in.I(10);
+      float ang = in.F(10, 5);
+      float sep = in.F(10, 5) / units;
+      if (ident[j] > 0) {
+        check(sep != 0.0f && sep < 0.0001f, "HATCH SEPARATION TOO SMALL");
+        check(sep > 0.1f, "HATCH SEPARATION TOO BIG");
+      }
+      im[kHatchLine - 1 + i + 256 * j] = ident[j];
+      putReal(im, kHatchAngle + i + 256 * j, ang);
+      putReal(im, kHatchSep + i + 256 * j, sep);
+    }
+    check(ident[0] < 1 || ident[0] > 8, "ILLEGAL HATCH LINE-IDENT");
+    check(ident[1] < 0 || ident[1] > 8, "ILLEGAL HATCH LINE-IDENT");
+  }
+
+  for (int r = 0; r < 13; ++r) {
+    in.record();
+    im[kElements - 1 + 2 * r] = in.I(10);
+    im[kElements + 2 * r] = in.I(10);
+  }
+  for (int t = 0; t < 6; ++t) {
+    in.record();
+    int w = kTexts + 5 * t;
+    im[w - 1] = in.I(10);
+    int32_t font = in.I(10);
+    im[w] = font;
+    im[w + 1] = in.I(10);
+    putReal(im, w + 3, in.F(10, 5));
+    putReal(im, w + 4, in.F(10, 5));
+    check(font < 1 || font > 9, "ILLEGAL FONT");
+  }
+  for (int l = 0; l < 11; ++l) {
+    in.record();
+    im[kLines - 1 + 2 * l] = in.I(10);
+    im[kLines + 2 * l] = in.I(10);
+  }
+  for (int m = 0; m < 10; ++m) {
+    in.record();
+    int w = kMarkers + 13 * m;
+    im[w - 1] = in.I(10);
+    im[w] = in.I(10);
+    putReal(im, w + 2, in.F(10, 5) / units);
+    putText(im, w + 3, in.A(40), 40);
+  }
+  for (int c = 0; c < 121; ++c) {
+    in.record();
+    im[kClassColours - 1 + c] = in.I(10);
+    im[kClassStyles - 1 + c] = in.I(10);
+  }
+  for (int c = 0; c < 49; ++c) {
+    in.record();
+    int32_t col = in.I(10), sty = in.I(10);
+    im[kCellColours - 1 + c] = col < 1 ? 1 : col;
+    im[kCellStyles - 1 + c] = sty < 1 ? 1 : sty;
+  }
+  for (int block = 0; block < 2; ++block) {
+    int w = block == 0 ? kMenu1 : kMenu2;
+    bool bad = false;
+    for (int k = 0; k < 5; ++k) {
+      in.record();
+      int32_t first = in.I(10), second = in.I(10);
+      im[w - 1 + k] = second;
+      im[w + 4 + k] = first;
+      bad = bad || first < 1 || first > 8 || second < 1 || second > 8;
+    }
+    check(block == 0 && bad, "ILLEGAL MENU COLOUR");
+  }
+  for (int k = 0; k < 21; ++k) {
+    in.record();
+    im[kSystemColours - 1 + k] = in.I(10);
+  }
+}
+
+}  // namespace
+
+Description readDescription(const std::string& path) {
+  Description d;
+  ColumnReader in(path);
+  try {
+    in.record();
+    d.title = in.A(80);
+  } catch (const ColumnError&) {
+    d.message = "ERROR READING START OF DATA FILE";
+    return d;
+  }
+  d.titleRead = true;
+  putText(d.words, kTitle, d.title, 80);
+  putText(d.words, kStamp, "", 20);
+  d.words[kVersionWord - 1] = kVersion;
+  d.words[kVersionWord] = 0;
+  try {
+    readBody(in, d.words);
+  } catch (const Fail& f) {
+    d.message = f.message;
+  } catch (const ColumnError&) {
+    d.message = "I/O ERROR READING DATA FOR DEVICE";
+  }
+  return d;
+}
+
+}  // namespace graphics::dev
