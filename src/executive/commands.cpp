@@ -10,15 +10,16 @@
 #define CMD(name) \
   Command { #name, [](int32_t& op) { void name(int32_t&); name(op); } }
 
-namespace {
-const std::vector<Command> kTable = {
+// At namespace scope, not in an unnamed namespace: a routine declared inside
+// the entry must name the command's own (external) function.
+static const std::vector<Command> kTable = {
     // CMD(AUDFIL),  // AUDIT FILES
     // CMD(AMLATT),  // AMALGAMATE ATTRIBUTE DATA FOR AREAS FILE
     // CMD(ARITH),   // ARITHMETIC ON ATTRIBUTES
     // CMD(BLDZON),  // BUILD ZONES FROM SEGMENTS
     // CMD(BLDLST),
     // CMD(CHGCOL),  // CHANGE COLOURS
-    // CMD(CLRDSP),  // CLEAR VIEWPORTS
+    CMD(CLRDSP),  // CLEAR VIEWPORTS
     // CMD(CATDEF),  // DEFINE SITE CATCHMENTS
     // CMD(CATPOL),  // INTERSECT CATCHMENTS & BASE POLYGONS
     // CMD(DEFATT),  // DEFINE ATTRIBUTE PROCESSING
@@ -44,9 +45,9 @@ const std::vector<Command> kTable = {
     // CMD(ENTGEO),  // ENTER GEOGRAPHIC DATA
     // CMD(ENTNAM),  // ENTER NAMES FILE
     // CMD(ENTCMB),  // ENTER OR OUTPUT AREAS FILE
-    // CMD(ENTMRK),  // ENTER MARKERS
-    // CMD(ENTDEV),  // ENTER DEVICES
-    // CMD(ENTCNM),  // ENTER COLOUR NAMES
+    CMD(ENTMRK),  // ENTER MARKERS
+    CMD(ENTDEV),  // ENTER DEVICES
+    CMD(ENTCNM),  // ENTER COLOUR NAMES
     // CMD(ENTCOM),  // ENTER COMMA DELIMITTED ATTRIBUTE DATA
     // CMD(ENTUSA),  // ENTER USA CENSUS STF FILES
     // CMD(ENTSAT),  // ENTER SIMPLE ATTRIBUTES FILE
@@ -66,14 +67,14 @@ const std::vector<Command> kTable = {
     // CMD(LOCATE),  // LOCATION / ALLOCATION
     // CMD(NAMFIL),  // ACCEPT FILE NAME
     // CMD(NEWGEO),  // FORM NEW GEOGRAPHIC FILE
-    // CMD(NEWMAP),  // PARAMETERS FOR NEW MAP
+    CMD(NEWMAP),  // PARAMETERS FOR NEW MAP
     // CMD(PRPQNT),  // PREPARE FOR QUANTISATION
     // CMD(PRPDIA),  // PREPARE DIAGRAMS
     // CMD(PRJGEO),  // APPLY PROJECTIONS
     // CMD(PNTPOL),  // INTERSECT POINTS & SIMPLE POLYGONS
     // CMD(POLPOL),  // INTERSECT POLYGONS & SIMPLE POLYGONS
     // CMD(QNTATT),  // QUANTISE
-    // CMD(RUNGKS),  // GRAPHICS INITIALISATION
+    CMD(RUNGKS),  // GRAPHICS INITIALISATION
     // CMD(RPTMAP),  // PRODUCE REPORT
     // CMD(REGDSP),  // REGENERATE DISPLAY
     // CMD(SETLAY),  // MAP LAYOUT
@@ -87,12 +88,11 @@ const std::vector<Command> kTable = {
     // CMD(SEGPOL),  // INTERSECT SEGMENTS & SIMPLE POLYGONS
     // CMD(TUTOR),   // TUTORIAL
     // CMD(TERDEF),  // TERRITORY ASSIGNMENT
-    // CMD(VIEW),    // SET VIEWPORT
+    CMD(VIEW),    // SET VIEWPORT
     // CMD(WNDATT),  // WINDOW ATTRIBUTES
     // CMD(WINDOW),  // DEFINE WINDOW
     // CMD(WINDTA),  // CALL WINDOWS FUNCTION
     // CMD(WK1OUT),  // EXPORT WK1 FILE
 };
-}  // namespace
 
 std::span<const Command> commandTable() { return kTable; }

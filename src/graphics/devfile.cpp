@@ -16,16 +16,16 @@ float realAt(const Image& im, int w) {
 
 void putReal(Image& im, int w, float v) { std::memcpy(&im[w - 1], &v, 4); }
 
-std::string textAt(const Image& im, int w, int n) {
+std::string unpackText(const int32_t* words, int n) {
   std::string s(n, ' ');
   for (int i = 0; i < n; ++i) {
-    uint32_t word = static_cast<uint32_t>(im[w - 1 + i / 4]);
+    uint32_t word = static_cast<uint32_t>(words[i / 4]);
     s[i] = static_cast<char>((word >> (24 - 8 * (i % 4))) & 0xff);
   }
   return s;
 }
 
-void putText(Image& im, int w, const std::string& text, int n) {
+void packText(int32_t* words, const std::string& text, int n) {
   for (int k = 0; k < (n + 3) / 4; ++k) {
     uint32_t word = 0;
     for (int b = 0; b < 4; ++b) {
@@ -33,9 +33,12 @@ void putText(Image& im, int w, const std::string& text, int n) {
       unsigned char c = (static_cast<int>(i) < n && i < text.size()) ? static_cast<unsigned char>(text[i]) : ' ';
       word = (word << 8) | c;
     }
-    im[w - 1 + k] = static_cast<int32_t>(word);
+    words[k] = static_cast<int32_t>(word);
   }
 }
+
+std::string textAt(const Image& im, int w, int n) { return unpackText(&im[w - 1], n); }
+void putText(Image& im, int w, const std::string& text, int n) { packText(&im[w - 1], text, n); }
 
 namespace {
 

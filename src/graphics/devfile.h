@@ -47,6 +47,8 @@ void putReal(Image& im, int w, float v);
 // Characters packed four to a word, the first in the high byte.
 std::string textAt(const Image& im, int w, int n);
 void putText(Image& im, int w, const std::string& text, int n);
+void packText(int32_t* words, const std::string& text, int n);
+std::string unpackText(const int32_t* words, int n);
 
 // The outcome of reading a description text. MESSAGE is empty on success;
 // TITLEREAD says whether the title line was read (after which a failure

@@ -8,7 +8,9 @@
 #include "common/runctl.h"
 #include "common/seqfile.h"
 #include "common/tskban.h"
+#include "common/graphics_blocks.h"
 #include "files/wafile.h"
+#include "shell/gks.h"
 
 namespace {
 // Units are small numbers chosen by the callers; none lies above this.
@@ -17,6 +19,12 @@ constexpr int32_t kHighestUnit = 1000;
 
 void ENDMAP(int32_t&) {
   TSKBAN("ENDMAP");
+  if (CURDEV.WKID >= 0) {
+    GUWK(CURDEV.WKID, 1);
+    GDAWK(CURDEV.WKID);
+    GCLWK(CURDEV.WKID);
+    GCLKS();
+  }
   for (int32_t unit = 1; unit < kHighestUnit; ++unit) {
     try {
       WACLOS(unit);

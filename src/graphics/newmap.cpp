@@ -1,0 +1,138 @@
+// NEWMAP: starts a new map. Option 1000 also reads the initialisation file
+// and sets the default device and system file names.
+#include <string>
+
+#include "common/execom.h"
+#include "common/exstat.h"
+#include "common/graphics_blocks.h"
+#include "common/mapcom.h"
+#include "common/prompts.h"
+#include "common/seqfile.h"
+#include "common/tskban.h"
+#include "files/pathres.h"
+#include "graphics/coltext.h"
+#include "graphics/sysfiles.h"
+#include "graphics/trace.h"
+#include "shell/gks.h"
+
+namespace {
+
+constexpr const char* kIniName = "\\TARVO\\TARVO.INI";
+
+bool fail(const std::string& message) {
+  SHWMSG(message);
+  EXECOM.TSKOK = 0;
+  return false;
+}
+
+bool readIni() {
+  files::ResolvedPath p = files::resolvePath(kIniName);
+  graphics::ColumnReader in(p.ok() ? p.path : std::string());
+  int32_t v[7];
+  std::string fonts[9];
+  int32_t trace = 0;
+  try {
+    for (auto& x : v) {
+      in.record();
+      x = in.I(10);
+    }
+    for (int k = 1; k <= 25; ++k) {
+      in.record();
+      int32_t level = in.I(10);
+      if (k == state(st::MTPROG)) trace = level;
+    }
+    in.record();
+    for (auto& f : fonts) {
+      in.record();
+      f = in.A(80);
+    }
+  } catch (const graphics::ColumnError&) {
+    return fail("INVALID \\TARVO\\Tarvo.INI FILE");
+  }
+  EXECOM.MPIXELS = v[0], EXECOM.MLINES = v[1], EXECOM.MNOLUT = v[2];
+  EXECOM.HLPLEV = v[3], EXECOM.BELLON = v[4], EXECOM.REGENR = v[5], EXECOM.DBGLEV = v[6];
+  EXECOM.TRCLEV = trace;
+  for (int k = 0; k < 9; ++k) {
+    // A face field holds 31 characters.
+    std::string face = prompts::trimmed(fonts[k], 31);
+    WSETFONT(face, k + 1);
+    if (EXECOM.DBGLEV > 3) logLine(graphics::fmt(" WINDOWS FONT%4d%4d ", k + 1, static_cast<int>(face.size())) + face);
+  }
+  if (EXECOM.DBGLEV > 2)
+    logLine(graphics::fmt("%6d%6d%6d%6d%6d%6d%6d", EXECOM.MPIXELS, EXECOM.MLINES, EXECOM.MNOLUT, EXECOM.HLPLEV,
+                          EXECOM.BELLON, EXECOM.DBGLEV, EXECOM.TRCLEV));
+  if (EXECOM.MPIXELS < 640 || EXECOM.MPIXELS > 1024 || EXECOM.MLINES < 350 || EXECOM.MLINES > 768 ||
+      (EXECOM.MNOLUT != 16 && EXECOM.MNOLUT != 256))
+    return fail(graphics::fmt("ILLEGAL VIDEO BOARD PARAMETERS%8d%8d%8d", EXECOM.MPIXELS, EXECOM.MLINES, EXECOM.MNOLUT));
+  return true;
+}
+
+void resetNames(int first) {
+  const bool menu = state(st::MENU) != 0;
+  for (int k = first; k <= 30; ++k) {
+    graphics::setInputFullName(k, "NOT-SET");
+    graphics::setOutputFullName(k, "NOT-SET");
+    graphics::setInputBaseName(k, menu ? "NOT-SET" : "");
+    graphics::setOutputBaseName(k, menu ? "NOT-SET" : "");
+  }
+}
+
+// Map type and state words of each map-type option; false when not one.
+bool mapType(int32_t op) {
+  struct Row {
+    int32_t op, mtype, novar, linvar, sitvar, natts;
+  };
+  static const Row rows[] = {{1, 1, 0, 0, 0, 0},    {2, 2, 1, 0, 0, 1},    {3, 3, 0, 1, 0, 1},
+                             {4, 4, 0, 0, 1, 1},    {5, 5, 1, 0, 0, 1},    {22, 22, 2, 0, 0, 2},
+                             {23, 23, 1, 2, 0, 2},  {24, 24, 1, 0, 2, 2},  {33, 33, 2, 0, 0, 2},
+                             {44, 44, 2, 0, 0, 2},  {55, 55, 2, 0, 0, 2},  {102, 2, 1, 0, 0, 1}};
+  for (const Row& r : rows) {
+    if (r.op != op) continue;
+    state(st::MTYPE) = r.mtype;
+    if (r.novar) state(st::NOVAR) = r.novar;
+    if (r.linvar) state(st::LINVAR) = r.linvar;
+    if (r.sitvar) state(st::SITVAR) = r.sitvar;
+    state(st::NATTS) = r.natts;
+    if (op == 102) state(6) = 1;
+    return true;
+  }
+  if (op >= 500 && op <= 549) {
+    state(st::MAPMOD) = op - 500;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void NEWMAP(int32_t& op) {
+  TSKBAN("NEWMAP");
+  SHWTTL(0, "PARAMETERS FOR NEW MAP");
+  EXECOM.TSKOK = 1;
+  for (int k = 1; k <= 49; ++k) state(k) = 0;
+  state(st::SAMODE) = 0;
+  const bool start = op == 1000 || op == 1001;
+  if (op == 1000) {
+    CURDEV.WKID = -1;
+    if (!readIni()) return;
+  } else if (op != 1001) {
+    if (!mapType(op)) {
+      fail("PARAM NEWMAP");
+      return;
+    }
+    state(st::MAPSTARTED) = 1;
+  }
+  if (start || state(st::MENU) == 0) {
+    resetNames(op == 1000 ? 1 : 2);
+    if (op == 1000) {
+      graphics::setInputBaseName(1, "*DEFAULT");
+      graphics::setInputFullName(1, "\\TARVO\\DEFAULT.DEV");
+    }
+    graphics::setInputBaseName(2, "*DEFHARD");
+    for (int k : {12, 13, 18}) graphics::setInputBaseName(k, "*DEFAULT");
+  }
+  MAPCOM.NDISP = 0;
+  MAPCOM.NQLST1 = 0;
+  MAPCOM.NQLST2 = 0;
+  if (!start && CURDEV.WKID < 0) fail("DEVICE FILE NOT DEFINED");
+}
