@@ -1,1 +1,35 @@
-int main() { return 0; }
+// tarvo: the program in its window.
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+#include <string>
+
+#include "shell/qt/window.h"
+#include "shell/shell.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // The whole command line is the device type code.
+  std::string cmdline;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) cmdline += ' ';
+    cmdline += argv[i];
+  }
+  int device = DEVICECODE(cmdline);
+  shell::MainWindow window(device);
+  shell::setBackend(&window);
+  window.setGeometry(app.primaryScreen()->availableGeometry());
+  window.show();
+  QApplication::processEvents();
+  window.canvasResized();
+  shell::startUp(device);
+  window.started();
+  if (window.quitRequested()) return window.quitCode();
+  // A debug aid: TARVO_GRAB=FILE saves the window to FILE after start-up.
+  if (qEnvironmentVariableIsSet("TARVO_GRAB")) {
+    QTimer::singleShot(1500, &window, [&window] {
+      window.grab().save(qEnvironmentVariable("TARVO_GRAB"));
+    });
+  }
+  return app.exec();
+}
