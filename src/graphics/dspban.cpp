@@ -6,7 +6,7 @@
 #include "common/graphics_blocks.h"
 #include "common/mapcom.h"
 #include "graphics/hilayer.h"
-#include "graphics/sysfiles.h"
+#include "files/stamps.h"
 
 namespace {
 struct HeadingAtStart {
@@ -21,7 +21,10 @@ void DSPBAN() {
   for (int k = 3; k >= 1; --k) {
     char* line = MAPCOM.HEADNG + 10 * (k - 1);
     // The date stands in for "DATE" for good.
-    if (std::memcmp(line, "DATE      ", 10) == 0) std::memcpy(line, graphics::stampNow().data(), 10);
+    if (std::memcmp(line, "DATE      ", 10) == 0) {
+      DATTIM();
+      std::memcpy(line, DATTXT, 10);
+    }
     std::string text(line, 10);
     if (text.find_first_not_of(' ') != std::string::npos) HITXTS(x, y, text, 10);
     y += CURDEV.TXHGT[4];

@@ -1,11 +1,12 @@
 #include "graphics/sysfiles.h"
 
 #include <array>
-#include <ctime>
 
 #include "common/execom.h"
 #include "common/seqfile.h"
 #include "files/pathres.h"
+#include "files/stamps.h"
+#include "files/textutil.h"
 #include "files/wafile.h"
 #include "graphics/trace.h"
 
@@ -41,12 +42,9 @@ void setOutputBaseName(int type, const std::string& name) {
 }
 
 std::string stampNow() {
-  static const char* months = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  return fmt("%2d %.3s %2d %2d:%2d:%2d  ", tm.tm_mday, months + 3 * tm.tm_mon, tm.tm_year % 100, tm.tm_hour,
-             tm.tm_min, tm.tm_sec);
+  char stamp[20];
+  FIDSTP(stamp);
+  return std::string(stamp, 20);
 }
 
 bool writeWholeFile(int32_t unit, const std::string& name, const std::vector<int32_t>& words) {
@@ -80,8 +78,6 @@ bool writeWholeFile(int32_t unit, const std::string& name, const std::vector<int
   return true;
 }
 
-void ringBell() {
-  if (EXECOM.BELLON != 0) seq::write(EXECOM.LUNTRM, "\a");
-}
+void ringBell() { RNGBEL(); }
 
 }  // namespace graphics
