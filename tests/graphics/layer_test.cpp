@@ -171,6 +171,7 @@ TEST(Hatch, CrossingsCountEachEdgeOnceFromItsLowerEnd) {
 }
 
 TEST(Hatch, ManyCrossingsOnOneLineDoNotStopTheProgram) {
+  idleSurface();
   // A comb of 600 teeth crosses one scan line 1200 times.
   std::vector<float> x, y;
   for (int k = 0; k < 600; ++k) {

@@ -19,6 +19,15 @@
 #include "files/pathres.h"
 #include "files/wafile.h"
 #include "graphics/sysfiles.h"
+#include "shell/gks.h"
+#include "shell/gks_device.h"
+#include "shell/headless/player.h"
+#include "shell/backend.h"
+#include "shell/shell.h"
+
+#include <QGuiApplication>
+#include <memory>
+#include <sstream>
 
 namespace gtest_graphics {
 
@@ -39,6 +48,20 @@ struct ScriptedDialogs : ui::Dialogs {
   void waitResponse() override {}
 };
 
+// A drawing surface of WxH with no script behind it.
+inline void idleSurface(int width = 640, int height = 480) {
+  static int argc = 1;
+  static char name[] = "test_graphics";
+  static char* argv[] = {name, nullptr};
+  if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+  static std::ostringstream sink;
+  static std::unique_ptr<shell::ScriptPlayer> player;
+  shell::gks::reset();
+  player = std::make_unique<shell::ScriptPlayer>(std::vector<shell::Action>{}, sink, width, height);
+  shell::setBackend(player.get());
+  INITGRAPHICS();
+}
+
 class Scratch : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -55,6 +78,7 @@ class Scratch : public ::testing::Test {
     for (auto& w : EXSTAT.STATES) w = 0;
     graphics::resetDeviceBlocks();
     EXECOM.MPIXELS = 640, EXECOM.MLINES = 480, EXECOM.MNOLUT = 256;
+    idleSurface();
   }
   void TearDown() override {
     wafile::closeAll();
