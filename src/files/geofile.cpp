@@ -22,7 +22,21 @@ using recchk::count;
 using recchk::pack;
 using recchk::unpack;
 
-void within(int32_t unit, int64_t wa, int64_t words) { recchk::within(kKind, unit, wa, words); }
+// The end of the file, taken once per record: each record is checked
+// before its fixed part and again before its lists.
+struct Within {
+  int64_t size;
+  explicit Within(int32_t unit) : size(recchk::fileWords(unit)) {}
+  void operator()(int64_t wa, int64_t words) const {
+    if (wa < 1 || wa + words - 1 > size) recchk::refuse("GEOGRAPHIC FILE DAMAGED - RECORD BEYOND END OF FILE");
+  }
+};
+
+// Room for the variable part of the largest record (a full fast polygon).
+int32_t* scratch() {
+  static int32_t words[geo::kMaxCodes + 2 * geo::kMaxPointsInFast];
+  return words;
+}
 
 void codes(int64_t n, const char* what) { count(kKind, what, n, 0, geo::kMaxCodes); }
 
@@ -80,18 +94,22 @@ void GEOWHD(int32_t unit, int32_t& wa) {
 }
 
 void GEORZN(int32_t unit, int32_t& wa) {
-  within(unit, wa, 5);
+  Within within(unit);
+  within(wa, 5);
   int32_t w[5];
   WAGETI(unit, w, 5, wa);
   int32_t npol = w[3], nfc = w[4];
   count(kKind, "ZONE POLYGON COUNT", npol, 0, geo::kMaxPolysInZone);
   codes(nfc, "ZONE FEATURE CODE COUNT");
-  within(unit, wa, nfc + npol);
+  within(wa, nfc + npol);
   unpack(w, GEOTXT.ZONNAM, 10);
   GEOCUR.NPOLZ = npol;
   GEOCUR.NFCZ = nfc;
-  WAGETI(unit, GEOLST.FCZON, nfc, wa);
-  WAGETI(unit, GEOLST.POLLST, npol, wa);
+  // The codes and the polygon list in one transfer.
+  int32_t* rest = scratch();
+  WAGETI(unit, rest, nfc + npol, wa);
+  std::memcpy(GEOLST.FCZON, rest, 4 * nfc);
+  std::memcpy(GEOLST.POLLST, rest + nfc, 4 * npol);
 }
 
 void GEOWZN(int32_t unit, int32_t& wa) {
@@ -109,12 +127,13 @@ void GEOWZN(int32_t unit, int32_t& wa) {
 }
 
 void GEORPL(int32_t unit, int32_t& wa) {
-  within(unit, wa, 16);
+  Within within(unit);
+  within(wa, 16);
   int32_t w[16];
   WAGETI(unit, w, 16, wa);
   int32_t nseg = w[15];
   count(kKind, "POLYGON SEGMENT COUNT", nseg, 0, geo::kMaxSegsInPoly);
-  within(unit, wa, nseg);
+  within(wa, nseg);
   unpack(w, GEOTXT.PZONE, 10);
   unpack(w + 3, GEOTXT.PINZON, 10);
   for (int i = 0; i < 4; ++i) GEOCUR.PWIND[i] = asReal(w[6 + i]);
@@ -147,14 +166,15 @@ void GEOWPL(int32_t unit, int32_t& wa) {
 
 void GEORSG(int32_t unit, int32_t& wa) {
   if (wa < 0) wa = -wa;
-  within(unit, wa, 20);
+  Within within(unit);
+  within(wa, 20);
   int32_t w[20];
   WAGETI(unit, w, 20, wa);
   int32_t nfc = w[13], flag = w[14], npts = w[15];
   codes(nfc, "SEGMENT FEATURE CODE COUNT");
   count(kKind, "SEGMENT POINT COUNT", npts, 0, geo::kMaxPointsInSeg);
   bool address = (flag & 0xFF) != 0;
-  within(unit, wa, nfc + (address ? 15 : 0) + 2 * static_cast<int64_t>(npts));
+  within(wa, nfc + (address ? 15 : 0) + 2 * static_cast<int64_t>(npts));
   unpack(w, GEOTXT.LZONE, 10);
   unpack(w + 3, GEOTXT.RZONE, 10);
   unpack(w + 6, GEOTXT.LINNAM, 10);
@@ -166,16 +186,19 @@ void GEORSG(int32_t unit, int32_t& wa) {
   GEOCUR.ADRFLG = flag;
   GEOCUR.NPTS = npts;
   for (int i = 0; i < 4; ++i) GEOCUR.SWIND[i] = asReal(w[16 + i]);
-  WAGETI(unit, GEOLST.FCSEG, nfc, wa);
+  // Codes, address block and points in one transfer.
+  int32_t* rest = scratch();
+  int32_t nadr = address ? 15 : 0;
+  WAGETI(unit, rest, nfc + nadr + 2 * npts, wa);
+  std::memcpy(GEOLST.FCSEG, rest, 4 * nfc);
   if (address) {
-    int32_t a[15];
-    WAGETI(unit, a, 15, wa);
+    const int32_t* a = rest + nfc;
     unpack(a, GEOLST.ADRTXT, 30);
     std::memcpy(GEOLST.ADRNUM, a + 8, 6 * 4);
     GEOLST.ADRVAL = asReal(a[14]);
   }
-  WAGETR(unit, XBUF, npts, wa);
-  WAGETR(unit, YBUF, npts, wa);
+  std::memcpy(XBUF, rest + nfc + nadr, 4 * npts);
+  std::memcpy(YBUF, rest + nfc + nadr + npts, 4 * npts);
 }
 
 void GEOWSG(int32_t unit, int32_t& wa) {
@@ -211,12 +234,13 @@ void GEOWSG(int32_t unit, int32_t& wa) {
 }
 
 void GEORPT(int32_t unit, int32_t& wa) {
-  within(unit, wa, 13);
+  Within within(unit);
+  within(wa, 13);
   int32_t w[13];
   WAGETI(unit, w, 13, wa);
   int32_t nfc = w[12];
   codes(nfc, "POINT FEATURE CODE COUNT");
-  within(unit, wa, nfc);
+  within(wa, nfc);
   unpack(w, GEOTXT.PNTNAM, 40);
   GEOCUR.PX = asReal(w[10]);
   GEOCUR.PY = asReal(w[11]);
@@ -237,12 +261,13 @@ void GEOWPT(int32_t unit, int32_t& wa) {
 }
 
 void GEORNT(int32_t unit, int32_t& wa) {
-  within(unit, wa, 8);
+  Within within(unit);
+  within(wa, 8);
   int32_t w[8];
   WAGETI(unit, w, 8, wa);
   int32_t nseg = w[7];
   count(kKind, "NETWORK SEGMENT COUNT", nseg, 0, geo::kMaxSegsInNet);
-  within(unit, wa, nseg);
+  within(wa, nseg);
   unpack(w, GEOTXT.NETNAM, 10);
   for (int i = 0; i < 4; ++i) GEOCUR.NWIND[i] = asReal(w[3 + i]);
   GEOCUR.NSEGN = nseg;
@@ -262,20 +287,23 @@ void GEOWNT(int32_t unit, int32_t& wa) {
 }
 
 void GEORFP(int32_t unit, int32_t& wa) {
-  within(unit, wa, 6);
+  Within within(unit);
+  within(wa, 6);
   int32_t w[6];
   WAGETI(unit, w, 6, wa);
   int32_t npts = w[3], nfc = w[5];
   count(kKind, "FAST POLYGON POINT COUNT", npts, 0, geo::kMaxPointsInFast);
   codes(nfc, "FAST POLYGON FEATURE CODE COUNT");
-  within(unit, wa, nfc + 2 * static_cast<int64_t>(npts));
+  within(wa, nfc + 2 * static_cast<int64_t>(npts));
   unpack(w, GEOTXT.FSTNAM, 10);
   GEOCUR.NPTF = npts;
   GEOCUR.FVAL = asReal(w[4]);
   GEOCUR.NFCF = nfc;
-  WAGETI(unit, GEOLST.FCFST, nfc, wa);
-  WAGETR(unit, FSTXY.FX, npts, wa);
-  WAGETR(unit, FSTXY.FY, npts, wa);
+  int32_t* rest = scratch();
+  WAGETI(unit, rest, nfc + 2 * npts, wa);
+  std::memcpy(GEOLST.FCFST, rest, 4 * nfc);
+  std::memcpy(FSTXY.FX, rest + nfc, 4 * npts);
+  std::memcpy(FSTXY.FY, rest + nfc + npts, 4 * npts);
 }
 
 void GEOWFP(int32_t unit, int32_t& wa) {
@@ -295,7 +323,8 @@ void GEOWFP(int32_t unit, int32_t& wa) {
 }
 
 void GEORPW(int32_t unit, int32_t& wa) {
-  within(unit, wa, 5);
+  Within within(unit);
+  within(wa, 5);
   WAGETR(unit, GEOCUR.PWWIND, 4, wa);
   WAGETI(unit, &GEOCUR.FSTWA, 1, wa);
 }

@@ -9,19 +9,17 @@
 #include "files/cmbfile.h"
 #include "files/namfile.h"
 #include "files/wafile.h"
+#include "data_samples.h"
 #include "datafix.h"
 #include "tempdir.h"
 
 namespace {
 
+using samples::text;
+
 using namespace datafix;
 
 constexpr int32_t kUnit = 122;
-
-void text(char* field, size_t n, const std::string& s) {
-  std::memset(field, ' ', n);
-  std::memcpy(field, s.data(), std::min(n, s.size()));
-}
 
 class DataFiles : public ::testing::Test {
  protected:
@@ -29,24 +27,9 @@ class DataFiles : public ::testing::Test {
   FakeDialogs ui;
   void TearDown() override { wafile::closeAll(); }
 
-  // Three items, two attributes, laid out as the system's writers do.
   std::string writeAttributes() {
     std::string p = dir / "A.ATT";
-    WAOPEN(kUnit, p, 2);
-    text(ATTCOM.ATTTTL, 80, "POPULATION");
-    ATTCOM.HDR = ATTHDR{0, 0, 14, 45, 33, 2, 3};
-    int32_t wa;
-    ATTWHD(kUnit, wa);
-    EXPECT_EQ(wa, 33);
-    WAPUTC(kUnit, "ALPHA           BETA            GAMMA           ", 48, wa);
-    const float v1[3] = {1.5f, 1.7e38f, 3.0f}, v2[3] = {10, 20, 30};
-    text(ATTCOM.ATDESC, 30, "PERSONS");
-    text(ATTCOM.ATUNIT, 10, "COUNT");
-    ATTWRC(kUnit, 1, v1);
-    text(ATTCOM.ATDESC, 30, "HOUSEHOLDS");
-    text(ATTCOM.ATUNIT, 10, "UNITS");
-    ATTWRC(kUnit, 2, v2);
-    WACLOS(kUnit);
+    samples::writeAttributes(kUnit, p);
     return p;
   }
 };
@@ -100,16 +83,9 @@ TEST_F(DataFiles, AttributeHeaderRefusals) {
 TEST_F(DataFiles, NamesFileRoundTripAndEmptyList) {
   std::string p = dir / "N.NAM";
   for (int32_t n : {0, 3}) {
-    WAOPEN(kUnit, p, 2);
-    text(NAMCOM.NAMTTL, 80, "NAMES");
-    NAMCOM.HDR = NAMHDR{0, 0, n};
+    samples::writeNames(kUnit, p, n);
     int32_t wa;
-    NAMWHD(kUnit, wa);
-    EXPECT_EQ(wa, 29);
-    char names[3][16];
-    std::memcpy(names, "AAA             BBB             CCC             ", 48);
-    NAMWLS(kUnit, names, wa);
-    WACLOS(kUnit);
+    const char (*names)[16] = samples::sampleNames();
     int32_t status = -1;
     NAMRHD(kUnit, p, wa, status);
     ASSERT_EQ(status, 0);
@@ -136,26 +112,13 @@ TEST_F(DataFiles, NamesFileRoundTripAndEmptyList) {
 
 TEST_F(DataFiles, AreasFileLayoutRoundTripAndRefusals) {
   std::string p = dir / "C.CMB";
-  WAOPEN(kUnit, p, 2);
-  text(CMBCOM.CMBTTL, 80, "AREAS");
-  CMBCOM.HDR = CMBHDR{0, 7, 1};
-  int32_t wa;
-  CMBWHD(kUnit, wa);
-  EXPECT_EQ(wa, 29);
-  text(CMBCOM.ARNAME, 10, "NORTH");
-  CMBCOM.NZONES = 2;
-  CMBCOM.ARZTYP = 4;
-  CMBCOM.WEIGHT[0] = 0.25f;
-  CMBCOM.WEIGHT[1] = 0.75f;
-  text(CMBCOM.ZONES[0], 16, "Z1");
-  text(CMBCOM.ZONES[1], 16, "Z2");
-  CMBWAR(kUnit, wa);
-  EXPECT_EQ(wa, 44);  // words 29-43
-  WACLOS(kUnit);
+  samples::writeAreas(kUnit, p);
+  EXPECT_EQ(wordAt(p, 28), 1);
   EXPECT_EQ(wordAt(p, 27), 0);
   std::memset(&CMBCOM, 0, sizeof CMBCOM);
-  int32_t status = -1;
+  int32_t wa = 0, status = -1;
   CMBRHD(kUnit, p, wa, status);
+  EXPECT_EQ(wa, 29);
   ASSERT_EQ(status, 0);
   CMBRAR(kUnit, wa);
   EXPECT_EQ(wa, 44);

@@ -1,0 +1,13 @@
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${PYTHON} ${SRC}/tools/datacheck/datacheck.py write ${OUT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "datacheck.py failed")
+endif()
+foreach(f SAMPLE.GEO SAMPLE.ATT SAMPLE.NAM SAMPLE.CMB)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${f} ${SRC}/tests/files/fixtures/${f}
+                  RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    message(FATAL_ERROR "${f} differs from the committed fixture")
+  endif()
+endforeach()
