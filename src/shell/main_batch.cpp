@@ -18,6 +18,10 @@ int usage() {
 
 }  // namespace
 
+// Fontconfig keeps its caches to the end of the process; sanitizer builds
+// must not count them as leaks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 int main(int argc, char** argv) {
   std::string device = "12", scriptPath, transcriptPath;
   int width = 640, height = 480;

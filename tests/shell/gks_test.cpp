@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "harness.h"
 #include "shell/gks.h"
 #include "shell/gks_device.h"
 #include "shell/index_plane.h"
+#include "shell/shell.h"
+#include "shell/wrappers.h"
 
 using namespace testing_shell;
 
@@ -277,4 +281,27 @@ TEST_F(Draw, ClearingLeavesThePrinterPageAlone) {
   SETPRINTDC(nullptr);
   GCLRWK(1, 1);
   EXPECT_EQ(pix(10, 10), 0);
+}
+
+TEST_F(Draw, DeviceContextMisuseIsLoggedAndSurvived) {
+  std::string path = (std::filesystem::temp_directory_path() / "tarvo_gks_windows.out").string();
+  shell::openLog(path);
+  RELDRAWDC();
+  GETDRAWDC();
+  GETDRAWDC();
+  RELDRAWDC();
+  shell::log().flush();
+  std::ifstream in(path);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(all, "Error havent got DC\nError already got DC\n");
+  shell::openLog("/dev/null");
+}
+
+TEST_F(Draw, TxtputTrimsAndSkipsBlankTexts) {
+  GSCHH(20);
+  GSTXCI(18);
+  TXTPUT(100, 100, std::string(70, ' '));
+  EXPECT_EQ(count(18, QRect(0, 0, 640, 480)), 0);
+  TXTPUT(100, 100, "AB" + std::string(70, ' '));
+  EXPECT_GT(count(18, QRect(0, 0, 640, 480)), 10);
 }

@@ -98,3 +98,6 @@ shell::ScriptPlayer& idleBackend(int width, int height) {
 }
 
 }  // namespace testing_shell
+
+// Fontconfig keeps its caches to the end of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
