@@ -21,7 +21,7 @@ constexpr int32_t kRecordBytes = kWords * 4;
 // Records held per file: a run of consecutive records, so that sequential
 // work costs one host call per run instead of one per record. Writes still
 // reach the file only when their record leaves the cache or at close.
-constexpr int32_t kCacheRecords = 64;
+constexpr int32_t kCacheRecords = 256;
 constexpr int32_t kNotOpen = -200;
 constexpr int32_t kAboveHigh = -10;
 constexpr int32_t kShortRecord = EIO;
@@ -160,19 +160,18 @@ int32_t load(Slot& s, int64_t rec) {
   int32_t n = sequential ? kCacheRecords : 1;
   if (rec + n - 1 > INT32_MAX - 2) n = static_cast<int32_t>(INT32_MAX - 2 - rec + 1);
   dropRun(s);
-  std::fill(s.words.begin(), s.words.begin() + static_cast<size_t>(n) * kWords, 0);
-  // Records at or below H come from the file; those above are new.
+  // Records at or below H come from the file; those above are new, and
+  // so are zeros.
   int64_t inFile = std::clamp<int64_t>(static_cast<int64_t>(s.high) - 1 - rec, 0, n);
+  int64_t whole = 0;
   if (inFile > 0) {
     ssize_t got = readSome(s.fd, s.words.data(), static_cast<size_t>(inFile) * kRecordBytes, recordOffset(rec));
     if (got < 0) return static_cast<int32_t>(-got);
-    int64_t whole = got / kRecordBytes;
+    whole = got / kRecordBytes;
     fromDisk(s.words.data(), static_cast<int32_t>(whole * kWords));
-    for (int64_t k = whole; k < inFile; ++k) {
-      s.missing[k] = 1;
-      std::fill_n(s.words.begin() + k * kWords, kWords, 0);
-    }
+    for (int64_t k = whole; k < inFile; ++k) s.missing[k] = 1;
   }
+  std::fill(s.words.begin() + whole * kWords, s.words.begin() + static_cast<int64_t>(n) * kWords, 0);
   s.buffered = static_cast<int32_t>(rec);
   s.count = n;
   return 0;
