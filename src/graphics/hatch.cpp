@@ -40,22 +40,39 @@ namespace {
 
 constexpr float kPi = 3.141593f;
 
+// An edge of the rotated outline between two neighbours of one ring, held
+// from its lower end as the scan counts it.
+struct Edge {
+  float ylo, yhi, xlo, xhi;
+};
+
 // Work space of the hatcher, kept between calls; it grows with the polygon
 // and with the crossings of a scan line, so no polygon is too big.
 struct HatchWork {
   std::vector<float> xr, yr, xs, px, py;
   std::vector<int32_t> ones;
+  std::vector<Edge> edges, active;
 };
 HatchWork& work() {
   static HatchWork w;
   return w;
 }
 
-void scanLine(int32_t n, const float* xr, const float* yr, float c, float s, float y, int& flag,
-              const int32_t* ipoly) {
+// The edges that cross some scan line: a vertex's edges to its neighbours,
+// each counted once from its lower end; flat edges never cross.
+void buildEdges(int32_t n, const float* xr, const float* yr, const int32_t* ipoly, std::vector<Edge>& edges) {
+  edges.clear();
+  for (int32_t i = 0; i + 1 < n; ++i) {
+    if (ipoly[i] != ipoly[i + 1] || yr[i] == yr[i + 1]) continue;
+    int32_t lo = yr[i] < yr[i + 1] ? i : i + 1, hi = lo == i ? i + 1 : i;
+    edges.push_back({yr[lo], yr[hi], xr[lo], xr[hi]});
+  }
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.ylo < b.ylo; });
+}
+
+void drawScan(float c, float s, float y, int& flag) {
   HatchWork& w = work();
   if (EXECOM.DBGLEV > 4) logLine(graphics::fmt(" COS SIN Y%12.5g%12.5g%12.5g", c, s, y));
-  graphics::scanCrossings(n, xr, yr, y, ipoly, w.xs);
   size_t m = w.xs.size();
   w.px.resize(m);
   w.py.resize(m);
@@ -103,13 +120,27 @@ void HATCH(int32_t n, const float* x, const float* y, float angle, float dist, c
     SHWMSG("SYSTEM ERROR HATCH DIST TOO SMALL");
   } else {
     // Scan lines on whole multiples of DIST, so that neighbours' hatches
-    // line up; counted, not summed, to keep them there.
+    // line up; counted, not summed, to keep them there. The edges enter
+    // and leave an active list as the lines climb.
+    buildEdges(n, w.xr.data(), w.yr.data(), ipoly, w.edges);
+    w.active.clear();
+    size_t next = 0;
     double k0 = std::trunc(static_cast<double>(ylo) / dist);
     int flag = 1;
     for (int64_t m = 0;; ++m) {
       float yl = static_cast<float>((k0 + m) * dist);
       if (!(yl < yhi)) break;
-      scanLine(n, w.xr.data(), w.yr.data(), c, s, yl, flag, ipoly);
+      while (next < w.edges.size() && w.edges[next].ylo <= yl) w.active.push_back(w.edges[next++]);
+      size_t keep = 0;
+      w.xs.clear();
+      for (const Edge& e : w.active) {
+        if (!(yl < e.yhi)) continue;
+        w.active[keep++] = e;
+        w.xs.push_back(e.xlo + (e.xhi - e.xlo) * (yl - e.ylo) / (e.yhi - e.ylo));
+      }
+      w.active.resize(keep);
+      std::sort(w.xs.begin(), w.xs.end());
+      drawScan(c, s, yl, flag);
     }
   }
   HIWIND(kept);
