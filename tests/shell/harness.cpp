@@ -1,6 +1,6 @@
 #include "harness.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <memory>
 #include <sstream>
 
@@ -34,9 +34,9 @@ void ensureApp() {
   static int argc = 1;
   static char name[] = "test_shell";
   static char* argv[] = {name, nullptr};
-  if (QGuiApplication::instance()) return;
+  if (QApplication::instance()) return;
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QGuiApplication(argc, argv);
+  new QApplication(argc, argv);
 }
 
 Replay play(const std::string& script, std::function<void(int32_t, int32_t)> body, int width, int height) {

@@ -1,0 +1,171 @@
+// The Qt window: dialogs, the popup and a locator loop, driven by events
+// posted while they run.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "harness.h"
+#include "shell/gks_device.h"
+#include "shell/locator.h"
+#include "shell/qt/window.h"
+#include "shell/shell.h"
+
+using namespace testing_shell;
+
+namespace {
+
+// Runs ACT on the first modal dialog (or popup) once it is up.
+void whenUp(std::function<void(QWidget*)> act, bool popup = false) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, act, popup] {
+    QWidget* w = popup ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+    if (!w) return;
+    timer->stop();
+    timer->deleteLater();
+    act(w);
+  });
+  timer->start(5);
+}
+
+void press(QWidget* dialog, const QString& label) {
+  for (auto* b : dialog->findChildren<QAbstractButton*>())
+    if (b->text() == label) {
+      b->click();
+      return;
+    }
+  ADD_FAILURE() << "no button " << label.toStdString();
+}
+
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ensureApp();
+    shell::gks::reset();
+    window = std::make_unique<shell::MainWindow>(12);
+    window->resize(640, 480);
+    shell::setBackend(window.get());
+  }
+  void TearDown() override { shell::setBackend(&idleBackend()); }
+  std::unique_ptr<shell::MainWindow> window;
+};
+
+}  // namespace
+
+TEST_F(Window, TextDialogReturnsTheDefaultOrWhatIsTyped) {
+  whenUp([](QWidget* d) { press(d, "OK"); });
+  EXPECT_EQ(window->askText(shell::TextDialog::StrInp, "Title?", "MY MAP"), "MY MAP");
+  whenUp([](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), "Enter Text String");
+    auto* edit = d->findChild<QLineEdit*>();
+    EXPECT_EQ(edit->selectedText(), "MY MAP");
+    edit->insert("NEW");  // typing replaces the selected default
+    press(d, "OK");
+  });
+  EXPECT_EQ(window->askText(shell::TextDialog::StrInp, "Title?", "MY MAP"), "NEW");
+}
+
+TEST_F(Window, FileDialogButtons) {
+  struct Case {
+    const char* button;
+    shell::FileButton result;
+  } cases[] = {{"OK", shell::FileButton::Ok},
+               {"Cancel", shell::FileButton::Cancel},
+               {"User Files", shell::FileButton::User},
+               {"System Files", shell::FileButton::System},
+               {"Help", shell::FileButton::Help}};
+  for (const auto& c : cases) {
+    whenUp([&](QWidget* d) { press(d, c.button); });
+    auto r = window->askFile(true, "Geographic file?", "WORLD", "*.GEO");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->button, c.result) << c.button;
+    if (c.result == shell::FileButton::Ok) {
+      EXPECT_EQ(r->text, "WORLD");
+    }
+  }
+  whenUp([](QWidget* d) {
+    EXPECT_TRUE(d->findChildren<QPushButton*>().size() == 3u);
+    press(d, "Cancel");
+  });
+  EXPECT_EQ(window->askFile(false, "Out?", "", "*.ATT")->button, shell::FileButton::Cancel);
+}
+
+TEST_F(Window, SelectionListEndsOnAPick) {
+  whenUp([](QWidget* d) {
+    auto* list = d->findChild<QListWidget*>();
+    emit list->itemClicked(list->item(1));
+  });
+  EXPECT_EQ(window->selectFromList({"one", "two", "three"}), 2);
+}
+
+TEST_F(Window, PopupChoiceComesBackAsACommand) {
+  static std::vector<std::pair<int32_t, int32_t>> got;
+  got.clear();
+  shell::setCoreEntry([](int32_t f, int32_t v) { got.emplace_back(f, v); });
+  shell::menust().held = 0;
+  whenUp(
+      [](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        ASSERT_TRUE(menu);
+        ASSERT_EQ(menu->actions().size(), 3);
+        EXPECT_EQ(menu->actions()[0]->text().toStdString(), shell::kPrevious);
+        menu->setActiveAction(menu->actions()[2]);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+      },
+      true);
+  window->showPopup("NODE", {{300, shell::kPrevious}, {301, "Alpha"}, {302, "Beta"}});
+  shell::menust().prevOffset = 1;
+  QEventLoop loop;
+  QTimer::singleShot(300, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{2, 0}}));
+  shell::setCoreEntry(nullptr);
+}
+
+TEST_F(Window, LocatorTakesCanvasMouseAndSwallowsTheRest) {
+  window->show();
+  QApplication::processEvents();
+  shell::Canvas* canvas = window->canvas();
+  shell::LocatorLoop loop(shell::LocatorLoop::Line, QRect(0, 0, canvas->width(), canvas->height()));
+  auto post = [canvas](QEvent::Type t, int x, int y, Qt::MouseButtons buttons) {
+    QPointF p(x, y);
+    QApplication::postEvent(canvas, new QMouseEvent(t, p, canvas->mapToGlobal(p), Qt::LeftButton, buttons,
+                                                    Qt::NoModifier));
+  };
+  QTimer::singleShot(10, [&] {
+    QApplication::postEvent(window.get(), new QCloseEvent);
+    post(QEvent::MouseButtonPress, 10, 20, Qt::LeftButton);
+    post(QEvent::MouseMove, 100, 80, Qt::LeftButton);
+    post(QEvent::MouseButtonRelease, 100, 80, Qt::NoButton);
+  });
+  static int entries;
+  entries = 0;
+  shell::setCoreEntry([](int32_t, int32_t) { ++entries; });
+  window->runLocator(loop, 0, 0);
+  QApplication::processEvents();
+  shell::setCoreEntry(nullptr);
+  EXPECT_EQ(entries, 0);  // the close box was swallowed
+  EXPECT_TRUE(loop.done());
+  EXPECT_EQ(loop.result(), (std::vector<int>{10, 20, 100, 80}));
+}
+
+TEST_F(Window, CloseBoxEntersTheQuitItemAndStaysOpen) {
+  static std::vector<std::pair<int32_t, int32_t>> got;
+  got.clear();
+  shell::setCoreEntry([](int32_t f, int32_t v) { got.emplace_back(f, v); });
+  window->show();
+  window->close();
+  QApplication::processEvents();
+  shell::setCoreEntry(nullptr);
+  EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{103, 0}}));
+  EXPECT_TRUE(window->isVisible());
+}
