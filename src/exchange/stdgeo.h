@@ -101,8 +101,9 @@ struct Data {
 
 // Reads the whole text. OPTION 2 is the fixed temporary file, whose MAP
 // projection code is taken. False with MESSAGE set (the text to show) when
-// the text is refused.
-bool read(std::string_view text, int32_t option, Data& data, std::string& message);
+// the text is refused. STEP, when given, receives the step titles.
+using StepTitles = std::function<void(const std::string&)>;
+bool read(std::string_view text, int32_t option, Data& data, std::string& message, const StepTitles& step = {});
 
 // What the geographic file receives, every word address worked out before
 // anything is written, so that each record is written once.
@@ -140,7 +141,7 @@ struct Layout {
 };
 
 struct Report {
-  std::function<void(const std::string&)> onStep;  // step titles as they come
+  StepTitles onStep;  // step titles as they come
   std::vector<std::string> log;       // lines for the output file
   std::vector<std::string> messages;  // messages shown on the way (not failures)
 };

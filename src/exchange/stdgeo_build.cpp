@@ -4,21 +4,18 @@
 // address is known before anything is written.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <unordered_map>
 
+#include "common/fortran.h"
 #include "exchange/stdgeo.h"
+#include "files/namlst.h"
 
 namespace exchange::stdgeo {
 
 namespace {
 
-std::string num(const char* fmt, long long v) {
-  char b[32];
-  std::snprintf(b, sizeof b, fmt, v);
-  return b;
-}
+// An Iw field of a message.
+std::string iw(long long v, int w) { return fortran::formatI(v, w); }
 
 std::string entry16(const std::string& name) {
   std::string e = name.substr(0, 10);
@@ -28,18 +25,17 @@ std::string entry16(const std::string& name) {
 
 // Sorted, without duplicates and without the reserved names.
 void namesList(std::vector<std::string>& entries) {
-  std::sort(entries.begin(), entries.end());
-  entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
-  std::erase_if(entries, [](const std::string& e) {
-    return e == "OUTSIDE         " || e == "INTERNAL        ";
-  });
+  std::vector<char> flat(entries.size() * 16);
+  for (size_t i = 0; i < entries.size(); ++i) entries[i].copy(flat.data() + i * 16, 16);
+  auto* list = reinterpret_cast<char(*)[16]>(flat.data());
+  int32_t n = static_cast<int32_t>(entries.size());
+  SRTNAM(list, n);
+  UNQNAM(list, n);
+  entries.resize(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) entries[static_cast<size_t>(i)].assign(list[i], 16);
 }
 
-std::string g20(float v) {
-  char b[40];
-  std::snprintf(b, sizeof b, "%20.8G", static_cast<double>(v));
-  return b;
-}
+std::string g20(float v) { return fortran::formatG(v, 20, 8); }
 
 class Builder {
  public:
@@ -226,7 +222,7 @@ class Builder {
         // An ident the file never defines has no address: refuse it here so
         // that no address 0 reaches the file.
         if (it == segIndex_.end())
-          return fail(" POLYGON" + num("%9d", p.ident) + " NAMES UNDEFINED SEGMENT" + num("%9d", id));
+          return fail(" POLYGON" + iw(p.ident, 9) + " NAMES UNDEFINED SEGMENT" + iw(id, 9));
         segOf_[k] = it->second;
         int32_t wa = l_.segmentWa[it->second];
         l_.refWa[k] = id < 0 ? -wa : wa;
@@ -243,7 +239,7 @@ class Builder {
       for (uint32_t k = z.polygons.first; k < z.polygons.first + z.polygons.count; ++k) {
         auto it = polIndex_.find(d_.refs[k]);
         if (it == polIndex_.end())
-          return fail(" ZONE " + z.name + " NAMES UNDEFINED POLYGON" + num("%9d", d_.refs[k]));
+          return fail(" ZONE " + z.name + " NAMES UNDEFINED POLYGON" + iw(d_.refs[k], 9));
         polOf_[k] = it->second;
         l_.refWa[k] = l_.polygonWa[it->second];
       }
@@ -259,7 +255,7 @@ class Builder {
         int32_t id = d_.refs[k];
         auto it = id == 0 || id == INT32_MIN ? segIndex_.end() : segIndex_.find(std::abs(id));
         if (it == segIndex_.end())
-          return fail(" LINE NETWORK " + n.name + " NAMES UNDEFINED SEGMENT" + num("%9d", id));
+          return fail(" LINE NETWORK " + n.name + " NAMES UNDEFINED SEGMENT" + iw(id, 9));
         int32_t wa = l_.segmentWa[it->second];
         l_.refWa[k] = id < 0 ? -wa : wa;
         l_.lineName[it->second] = n.name;
@@ -319,23 +315,21 @@ class Builder {
           if (j == 0 && k != p.segments.first) {
             if (!near(x, y, xs.back(), ys.back())) {
               dump(xs, ys);
-              return fail(" SEGMENTS DONT JOIN - POLYGON NO" + num("%8d", number));
+              return fail(" SEGMENTS DONT JOIN - POLYGON NO" + iw(number, 8));
             }
             continue;
           }
           if (xs.size() >= static_cast<size_t>(kMaxFastPoints)) {
             dump(xs, ys);
-            return fail(" TOO MANY POINTS IN POLYGON NO" + num("%8d", number));
+            return fail(" TOO MANY POINTS IN POLYGON NO" + iw(number, 8));
           }
           xs.push_back(x);
           ys.push_back(y);
         }
       }
       if (!near(xs.back(), ys.back(), xs.front(), ys.front())) {
-        char tol[48];
-        std::snprintf(tol, sizeof tol, "%20.5f%20.5f", static_cast<double>(tx), static_cast<double>(ty));
-        r_.log.push_back(" POLYGON NOT CLOSED - NO" + num("%8d", number));
-        r_.log.push_back(std::string(" TOLERANCE") + tol);
+        r_.log.push_back(" POLYGON NOT CLOSED - NO" + iw(number, 8));
+        r_.log.push_back(" TOLERANCE" + fortran::formatF(tx, 20, 5) + fortran::formatF(ty, 20, 5));
         dump(xs, ys);
         r_.log.push_back(" EXTRA POINT GENERATED");
         if (xs.size() < static_cast<size_t>(kMaxFastPoints)) {
@@ -346,7 +340,7 @@ class Builder {
       }
       if (xs.size() < 3) {
         ++extra;
-        r_.log.push_back(" NOT ENOUGH POINTS IN POLYGON NO " + num("%8d", number));
+        r_.log.push_back(" NOT ENOUGH POINTS IN POLYGON NO " + iw(number, 8));
         r_.log.push_back(" INTERNAL ZONE " + p.zone);
         r_.log.push_back(" EXTRA POINT GENERATED");
         xs.resize(3, xs.back());
@@ -371,7 +365,7 @@ class Builder {
         l_.area[pi] = static_cast<float>(std::fabs(a));
       }
     }
-    if (extra > 0) r_.messages.push_back(" EXTRA POINTS GENERATED TO CLOSE" + num("%7d", extra) + " POLYGONS");
+    if (extra > 0) r_.messages.push_back(" EXTRA POINTS GENERATED TO CLOSE" + iw(extra, 7) + " POLYGONS");
     return true;
   }
 

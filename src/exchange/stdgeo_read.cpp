@@ -2,20 +2,17 @@
 // is repaired here; every record is checked against the capacities of the
 // current-record blocks before it is kept.
 #include <cmath>
-#include <cstdio>
 
 #include "exchange/stdfields.h"
+#include "common/fortran.h"
 #include "exchange/stdgeo.h"
 
 namespace exchange::stdgeo {
 
 namespace {
 
-std::string num(const char* fmt, long long v) {
-  char b[32];
-  std::snprintf(b, sizeof b, fmt, v);
-  return b;
-}
+// An Iw field of a message.
+std::string iw(long long v, int w) { return fortran::formatI(v, w); }
 
 bool isBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
@@ -34,7 +31,8 @@ void widen(int32_t* lo, int32_t* hi, const Codes& c) {
 
 class Reader {
  public:
-  Reader(std::string_view text, int32_t option, Data& d) : lines_(text), option_(option), d_(d) {}
+  Reader(std::string_view text, int32_t option, Data& d, const StepTitles& step)
+      : lines_(text), option_(option), d_(d), step_(step) {}
 
   bool run(std::string& message) {
     if (!runAll()) {
@@ -45,6 +43,10 @@ class Reader {
   }
 
  private:
+  void step(const char* title) {
+    if (step_) step_(title);
+  }
+
   bool fail(std::string m) {
     message_ = std::move(m);
     return false;
@@ -54,6 +56,7 @@ class Reader {
     std::string_view line;
     if (!lines_.next(line)) return fail("I/O ERROR READING MAP PARTITION");
     d_.title = fieldText(line, 0, 80);
+    if (step_) step_(d_.title);
     if (!lines_.next(line)) return fail("ERROR READING START OF DATA FILE");
     if (fieldText(line, 0, 4) != "MAP ") return fail("FIRST PARTITION MUST BE MAP");
     if (!map()) return false;
@@ -76,7 +79,7 @@ class Reader {
   bool codesLine(Codes& c) { return c.n == 0 || readInts(lines_, c.code, c.n); }
 
   bool map() {
-    std::string_view line;
+    step("PROCESSING MAP PARTITION");
     float w[4];
     if (!readReals(lines_, w, 4, 0)) return fail("I/O ERROR READING MAP PARTITION");
     for (int i = 0; i < 4; ++i) d_.window[i] = w[i];
@@ -95,6 +98,7 @@ class Reader {
   bool count(int32_t& n) { return readInts(lines_, &n, 1); }
 
   bool segments() {
+    step("PROCESSING SEGMENTS PARTITION");
     if (d_.has(Partition::Segments)) return fail("TOO MANY SEGMENTS PARTITIONS");
     d_.order.push_back(Partition::Segments);
     int32_t n;
@@ -105,11 +109,11 @@ class Reader {
     for (int32_t i = 0; i < n; ++i) {
       // A text cut off before the announced count is an input error, not
       // the end of the data.
-      if (!lines_.next(line)) return fail(ioError + num("%8d", last));
+      if (!lines_.next(line)) return fail(ioError + iw(last, 8));
       Segment s;
       int32_t npts;
       if (!fieldInt(line, 0, 10, s.ident) || !fieldInt(line, 30, 10, npts) || !fieldInt(line, 40, 10, s.codes.n))
-        return fail(ioError + num("%8d", last));
+        return fail(ioError + iw(last, 8));
       s.left = fieldText(line, 10, 10);
       s.right = fieldText(line, 20, 10);
       if (isBlank(s.left)) s.left = "OUTSIDE   ";
@@ -117,22 +121,22 @@ class Reader {
       s.hasAddress = !isBlank(fieldText(line, 50, 10));
       s.line = fieldText(line, 60, 10);
       if (isBlank(s.line)) s.line = leftJustified10(s.ident);
-      if (s.codes.n < 0 || s.codes.n > kMaxCodes) return fail("INVALID NO FC IN SEGMENT" + num("%5d", s.codes.n));
-      if (!codesLine(s.codes)) return fail(ioError + num("%8d", last));
+      if (s.codes.n < 0 || s.codes.n > kMaxCodes) return fail("INVALID NO FC IN SEGMENT" + iw(s.codes.n, 5));
+      if (!codesLine(s.codes)) return fail(ioError + iw(last, 8));
       widen(&d_.fcmin[1], &d_.fcmax[1], s.codes);
       if (s.hasAddress) {
-        if (!lines_.next(line)) return fail(ioError + num("%8d", last));
+        if (!lines_.next(line)) return fail(ioError + iw(last, 8));
         s.addressText = fieldText(line, 0, 30);
         int32_t a[6];
-        if (!readInts(lines_, a, 6)) return fail(ioError + num("%8d", last));
+        if (!readInts(lines_, a, 6)) return fail(ioError + iw(last, 8));
         if (isBlank(s.addressText) || a[0] < 0 || a[1] < 0 || a[3] < 0 || a[4] < 0)
           return fail("INVALID ADDRESS " + s.addressText);
         const int order[6] = {0, 3, 1, 4, 2, 5};
         for (int k = 0; k < 6; ++k) s.address[k] = a[order[k]];
       }
-      if (npts < 2 || npts > kMaxSegmentPoints) return fail("INVALID NO POINTS IN SEGMENT" + num("%5d", npts));
-      if (s.ident < 1) return fail("SEGMENTS MUST HAVE POSITIVE IDENTS" + num("%8d", s.ident));
-      if (!points(s.points, npts)) return fail(ioError + num("%8d", last));
+      if (npts < 2 || npts > kMaxSegmentPoints) return fail("INVALID NO POINTS IN SEGMENT" + iw(npts, 5));
+      if (s.ident < 1) return fail("SEGMENTS MUST HAVE POSITIVE IDENTS" + iw(s.ident, 8));
+      if (!points(s.points, npts)) return fail(ioError + iw(last, 8));
       if (npts > d_.xs) d_.xs = npts;
       if (s.hasAddress) {
         double len = 0.0;
@@ -183,6 +187,7 @@ class Reader {
   }
 
   bool networks() {
+    step("PROCESSING LINES PARTITION");
     if (d_.has(Partition::Lines)) return fail("TOO MANY LINES PARTITIONS");
     d_.order.push_back(Partition::Lines);
     int32_t n;
@@ -212,6 +217,7 @@ class Reader {
   }
 
   bool zones() {
+    step("PROCESSING ZONES PARTITION");
     if (d_.has(Partition::Zones)) return fail("TOO MANY ZONES PARTITIONS");
     d_.order.push_back(Partition::Zones);
     int32_t n;
@@ -226,7 +232,7 @@ class Reader {
       z.name = fieldText(line, 0, 10);
       if (!fieldInt(line, 10, 10, npol) || !fieldInt(line, 20, 10, z.codes.n)) return fail(ioError);
       if (npol < 1 || npol > kMaxZonePolygons) return fail(" ILLEGAL NO POLYGONS IN ZONE " + z.name);
-      if (z.codes.n < 0 || z.codes.n > kMaxCodes) return fail("INVALID NO FC IN ZONE" + num("%5d", z.codes.n));
+      if (z.codes.n < 0 || z.codes.n > kMaxCodes) return fail("INVALID NO FC IN ZONE" + iw(z.codes.n, 5));
       if (z.codes.n > 0) {
         d_.zoneCodes = true;
         if (!codesLine(z.codes)) return fail(ioError);
@@ -241,19 +247,20 @@ class Reader {
   }
 
   bool points() {
+    step("PROCESSING POINTS SEGMENT");
     if (d_.has(Partition::Points)) return fail("TOO MANY POINTS PARTITIONS");
     d_.order.push_back(Partition::Points);
     int32_t n;
     if (!count(n)) return fail("I/O ERROR READING NUMBER OF POINTS");
     std::string_view line;
     for (int32_t i = 0; i < n; ++i) {
-      const std::string ioError = " I/O ERROR READING POINT NUMBER" + num("%9d", i + 1);
+      const std::string ioError = " I/O ERROR READING POINT NUMBER" + iw(i + 1, 9);
       if (!lines_.next(line)) return fail(ioError);
       Point p;
       if (!fieldReal(line, 0, 10, 5, p.x) || !fieldReal(line, 10, 10, 5, p.y) || !fieldInt(line, 60, 10, p.codes.n))
         return fail(ioError);
       p.name = fieldText(line, 20, 40);
-      if (p.codes.n < 0 || p.codes.n > kMaxCodes) return fail("INVALID NO FC IN POINT" + num("%5d", p.codes.n));
+      if (p.codes.n < 0 || p.codes.n > kMaxCodes) return fail("INVALID NO FC IN POINT" + iw(p.codes.n, 5));
       if (!codesLine(p.codes)) return fail(ioError);
       widen(&d_.fcmin[2], &d_.fcmax[2], p.codes);
       extend(p.x, p.y);
@@ -263,31 +270,32 @@ class Reader {
   }
 
   bool polygons() {
+    step("PROCESSING POLYGONS PARTITION");
     if (d_.has(Partition::Polygons)) return fail("MORE THAN ONE POLYGONS PARTITION");
     d_.order.push_back(Partition::Polygons);
     int32_t n;
     if (!count(n)) return fail("ERROR READING NUMBER OF POLYGONS");
-    if (n < 1) return fail(" ILLEGAL NO POLYGONS" + num("%9d", n));
+    if (n < 1) return fail(" ILLEGAL NO POLYGONS" + iw(n, 9));
     int32_t last = 0;
     std::string_view line;
     for (int32_t i = 0; i < n; ++i) {
-      const std::string ioError = " I/O ERROR AFTER POLYGON" + num("%8d", last);
+      const std::string ioError = " I/O ERROR AFTER POLYGON" + iw(last, 8);
       if (!lines_.next(line)) return fail(ioError);
       Polygon p;
       int32_t nseg;
       p.zone = fieldText(line, 10, 10);
       if (!fieldInt(line, 0, 10, p.ident) || !fieldInt(line, 20, 10, nseg) || !fieldInt(line, 30, 10, p.level))
         return fail(ioError);
-      if (p.ident < 1) return fail(" ILLEGAL POLYGON IDENT NUMBER" + num("%9d", p.ident));
-      if (nseg < 1 || nseg > kMaxPolygonSegments) return fail(" ILLEGAL NO SEGMENTS IN POLYGON NO" + num("%9d", p.ident));
-      if (p.level < 0 || p.level > 9) return fail(" ILLEGAL LEVEL IN POLYGON NO" + num("%8d", p.ident));
+      if (p.ident < 1) return fail(" ILLEGAL POLYGON IDENT NUMBER" + iw(p.ident, 9));
+      if (nseg < 1 || nseg > kMaxPolygonSegments) return fail(" ILLEGAL NO SEGMENTS IN POLYGON NO" + iw(p.ident, 9));
+      if (p.level < 0 || p.level > 9) return fail(" ILLEGAL LEVEL IN POLYGON NO" + iw(p.ident, 8));
       float g[7];
       if (!readReals(lines_, g, 7, 0)) return fail(ioError);
       for (int k = 0; k < 4; ++k) p.window[k] = g[k];
-      if (g[0] > g[1] || g[2] > g[3]) return fail(" INVALID WINDOW IN POLYGON" + num("%9d", p.ident));
+      if (g[0] > g[1] || g[2] > g[3]) return fail(" INVALID WINDOW IN POLYGON" + iw(p.ident, 9));
       const float* m = d_.window;
       if (d_.windowGiven && (g[0] < m[0] || g[2] < m[2] || g[1] > m[1] || g[3] > m[3]))
-        return fail(" WINDOW OF POLYGON" + num("%9d", p.ident) + " OUTSIDE MAP WINDOW");
+        return fail(" WINDOW OF POLYGON" + iw(p.ident, 9) + " OUTSIDE MAP WINDOW");
       p.labelX = g[4];
       p.labelY = g[5];
       if (p.labelX == 0.0f && p.labelY == 0.0f) {
@@ -305,6 +313,7 @@ class Reader {
   TextLines lines_;
   int32_t option_;
   Data& d_;
+  const StepTitles& step_;
   std::string message_;
 };
 
@@ -316,9 +325,9 @@ bool Data::has(Partition p) const {
   return false;
 }
 
-bool read(std::string_view text, int32_t option, Data& data, std::string& message) {
+bool read(std::string_view text, int32_t option, Data& data, std::string& message, const StepTitles& step) {
   data = Data{};
-  Reader r(text, option, data);
+  Reader r(text, option, data, step);
   return r.run(message);
 }
 
