@@ -98,9 +98,15 @@ float ColumnReader::F(int width, int decimals) { return readRealField(take(width
 std::string ColumnReader::A(int width) { return take(width); }
 
 void ColumnReader::reals(float* out, int count, int perLine, int width, int decimals) {
-  for (int k = 0; k < count; ++k) {
-    if (k % perLine == 0) record();
-    out[k] = F(width, decimals);
+  int k = 0;
+  while (k < count) {
+    record();
+    // Only the fields the line holds: a short line leaves the rest of the
+    // values to the lines that follow.
+    size_t used = line_.find_last_not_of(" \t");
+    int fields = used == std::string::npos ? 0 : static_cast<int>(used / width) + 1;
+    if (fields > perLine) fields = perLine;
+    for (int f = 0; f < fields && k < count; ++f) out[k++] = F(width, decimals);
   }
 }
 

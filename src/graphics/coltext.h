@@ -33,8 +33,8 @@ class ColumnReader {
   int32_t I(int width);
   float F(int width, int decimals);
   std::string A(int width);
-  // Values of one format item repeated over records, as a Fortran list of
-  // COUNT values with PERLINE to a record: a new record when a line is full.
+  // COUNT values of one item, at most PERLINE to a record, taken from as
+  // many records as they need; a record gives only the fields it holds.
   void reals(float* out, int count, int perLine, int width, int decimals);
   // Lines read so far.
   int lineNumber() const { return lines_; }
