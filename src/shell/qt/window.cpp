@@ -249,8 +249,9 @@ void MainWindow::listText(const std::vector<std::string>& lines) {
   auto* exit = new QPushButton("Exit", &d);
   lay->addWidget(exit);
   QObject::connect(exit, &QPushButton::clicked, &d, &QDialog::accept);
-  QObject::connect(list, &QListWidget::currentRowChanged, &d, &QDialog::accept);
-  list->setCurrentRow(-1);
+  // A pick in the list also ends it (not the current row a focus-in sets).
+  QObject::connect(list, &QListWidget::itemClicked, &d, &QDialog::accept);
+  QObject::connect(list, &QListWidget::itemActivated, &d, &QDialog::accept);
   d.exec();
 }
 
@@ -261,10 +262,12 @@ int MainWindow::selectFromList(const std::vector<std::string>& lines) {
   auto* list = listOf(&d, lines);
   lay->addWidget(list);
   int sel = -1;
-  QObject::connect(list, &QListWidget::itemClicked, &d, [&](QListWidgetItem* it) {
+  auto pick = [&](QListWidgetItem* it) {
     sel = list->row(it) + 1;
     d.accept();
-  });
+  };
+  QObject::connect(list, &QListWidget::itemClicked, &d, pick);
+  QObject::connect(list, &QListWidget::itemActivated, &d, pick);
   d.exec();
   return sel;
 }
