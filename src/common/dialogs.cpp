@@ -15,6 +15,12 @@ void Dialogs::askString(const std::string& prompt, std::string& text, int32_t& l
   ASKSTRING(prompt, text, len);
 }
 void Dialogs::askYesNo(const std::string& text, int32_t& answer) { ASKYESNO(text, answer); }
+void Dialogs::askInFile(const std::string& prompt, std::string& file, const std::string& pattern, int32_t& status) {
+  ASKINFILE(prompt, file, pattern, status);
+}
+void Dialogs::askOutFile(const std::string& prompt, std::string& file, const std::string& pattern, int32_t& status) {
+  ASKOUTFILE(prompt, file, pattern, status);
+}
 void Dialogs::showMessage(const std::string& text, int32_t level) { SHOWMESSAGE(text, level); }
 void Dialogs::waitResponse() { WAITRESPONSE(); }
 void Dialogs::setTitle(const std::string& text) { SETTITLE(text); }

@@ -15,6 +15,8 @@ class Dialogs {
   virtual void dropPulldowns();
   virtual void askString(const std::string& prompt, std::string& text, int32_t& len);
   virtual void askYesNo(const std::string& text, int32_t& answer);
+  virtual void askInFile(const std::string& prompt, std::string& file, const std::string& pattern, int32_t& status);
+  virtual void askOutFile(const std::string& prompt, std::string& file, const std::string& pattern, int32_t& status);
   virtual void showMessage(const std::string& text, int32_t level);
   virtual void waitResponse();
   virtual void setTitle(const std::string& text);

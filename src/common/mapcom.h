@@ -21,6 +21,12 @@ struct MAPCOM_t {
   float VIEWP[4];
   float VIEWD[4];
   float VIEWH[4];
+  // File-name slots of the 30 file types (type k at index k - 1): input base
+  // and full names, output base and full names; blank-padded.
+  char FINBAS[30][40];
+  char FINFUL[30][50];
+  char FOTBAS[30][40];
+  char FOTFUL[30][50];
 };
 
 extern MAPCOM_t MAPCOM;

@@ -65,7 +65,7 @@ static const std::vector<Command> kTable = {
     // CMD(INTCAT),  // INTERROGATE CATCHMENT FILE
     // CMD(KIMBAR),  // Kimbarol OR Tarvo
     // CMD(LOCATE),  // LOCATION / ALLOCATION
-    // CMD(NAMFIL),  // ACCEPT FILE NAME
+    CMD(NAMFIL),  // ACCEPT FILE NAME
     // CMD(NEWGEO),  // FORM NEW GEOGRAPHIC FILE
     CMD(NEWMAP),  // PARAMETERS FOR NEW MAP
     // CMD(PRPQNT),  // PREPARE FOR QUANTISATION
@@ -78,7 +78,7 @@ static const std::vector<Command> kTable = {
     // CMD(RPTMAP),  // PRODUCE REPORT
     // CMD(REGDSP),  // REGENERATE DISPLAY
     // CMD(SETLAY),  // MAP LAYOUT
-    // CMD(SETNAM),  // SET FILE NAMES
+    CMD(SETNAM),  // SET FILE NAMES
     // CMD(SPCLST),  // SPECIFY ITEMS
     // CMD(SRTATT),  // SORT ATTRIBUTES
     // CMD(SHWSTA),  // STATISTICS
