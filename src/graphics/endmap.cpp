@@ -13,7 +13,7 @@
 #include "shell/gks.h"
 
 namespace {
-// Units are small numbers chosen by the callers; none lies above this.
+// Text units are small numbers chosen by the callers; none lies above this.
 constexpr int32_t kHighestUnit = 1000;
 }
 
@@ -25,13 +25,11 @@ void ENDMAP(int32_t&) {
     GCLWK(CURDEV.WKID);
     GCLKS();
   }
-  for (int32_t unit = 1; unit < kHighestUnit; ++unit) {
-    try {
-      WACLOS(unit);
-    } catch (const WaError& e) {
-      // The run ends all the same; the failure goes to the output file.
-      logLine(std::string(" ") + e.what());
-    }
+  try {
+    wafile::closeAll();
+  } catch (const WaError& e) {
+    // The run ends all the same; the failure goes to the output file.
+    logLine(std::string(" ") + e.what());
   }
   std::remove("SAVE.TMP");
   logLine(" Stop - Program terminated.");
