@@ -5,11 +5,14 @@
 namespace runctl {
 namespace {
 bool endingFlag = false;
-}
+void (*endHook)(int32_t) = nullptr;
+}  // namespace
 void endRun(int32_t code) {
   endingFlag = true;
-  ENDRUN(code);
+  if (endHook) endHook(code);
+  else ENDRUN(code);
 }
+void onEnd(void (*hook)(int32_t)) { endHook = hook; }
 bool ending() { return endingFlag; }
 void reset() { endingFlag = false; }
 }  // namespace runctl

@@ -24,6 +24,7 @@ namespace {
 
 std::vector<std::string> ran;
 bool failNext = false;
+int32_t endCode = -1;
 
 void record(const char* code, int32_t op) { ran.push_back(std::string(code) + " " + std::to_string(op)); }
 void STEP(int32_t& op) {
@@ -153,6 +154,8 @@ class Executive : public ::testing::Test {
     files::setSystemDirectory((root / "sys").string());
     dispatch::useTable(kCommands, std::size(kCommands));
     executive::resetForTest();
+    runctl::onEnd([](int32_t code) { endCode = code; });
+    endCode = -1;
     ran.clear();
     failNext = false;
     EXECOM.TRCLEV = 0;
@@ -165,6 +168,7 @@ class Executive : public ::testing::Test {
     fs::current_path(old);
     fs::remove_all(root);
     runctl::reset();
+    runctl::onEnd(nullptr);
   }
   void compile(const std::string& src, const std::string& name = "TARVO.MEN") {
     std::string error;
@@ -331,6 +335,7 @@ TEST_F(Executive, QuitClosesEverythingAndEndsTheRun) {
   pick("First");  // going down writes nodes back into the menu file
   pull("Quit", "Quit");
   EXPECT_TRUE(runctl::ending());
+  EXPECT_EQ(endCode, 0);
   EXPECT_FALSE(fs::exists("SAVE.TMP"));
   EXPECT_FALSE(wafile::isOpen(EXECOM.LUNMEN));
   EXPECT_NE(slurp("TARVO.OUT").find("Stop - Program terminated."), std::string::npos);
@@ -441,6 +446,7 @@ end
   // A pull-down value that points past the end of the menu file.
   EXENTR(1, 100000);
   EXPECT_TRUE(runctl::ending());
+  EXPECT_EQ(endCode, 1);
   EXPECT_NE(slurp("TARVO.OUT").find("WARW - IO ERROR"), std::string::npos);
 }
 
