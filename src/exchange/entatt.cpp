@@ -18,6 +18,7 @@
 #include "files/pathres.h"
 #include "files/textutil.h"
 #include "files/wafile.h"
+#include "graphics/sysfiles.h"
 
 namespace exchange {
 
@@ -178,3 +179,6 @@ void importAttributes(const std::string& input, const std::string& output) {
 }
 
 }  // namespace exchange
+
+// The command: the option is not used.
+void ENTATT(int32_t&) { exchange::importAttributes(graphics::inputFullName(8), graphics::outputFullName(3)); }

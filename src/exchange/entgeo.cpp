@@ -14,6 +14,7 @@
 #include "files/geofile.h"
 #include "files/namlst.h"
 #include "files/wafile.h"
+#include "graphics/sysfiles.h"
 
 namespace exchange {
 
@@ -166,3 +167,9 @@ void importGeographic(int32_t option, const std::string& input, const std::strin
 }
 
 }  // namespace exchange
+
+// The command: the new file from the geographic output slot, the user's
+// data file from the external data input slot.
+void ENTGEO(int32_t& op) {
+  exchange::importGeographic(op, graphics::inputFullName(8), graphics::outputFullName(5), exchange::geoReaderFor(op));
+}

@@ -1,7 +1,7 @@
-// tarvo-sysbuild SYSDIR CODE TEXT TYPE NAME: runs the command CODE (ENTDEV,
-// ENTMRK, ENTCNM ...) through the dispatcher with the text file TEXT as its
-// input and NAME as the output slot of file type TYPE, with SYSDIR as the
-// system directory. Messages go to standard error; the exit status is 0
+// tarvo-sysbuild SYSDIR CODE TEXT TYPE NAME [OP]: runs the command CODE
+// (ENTDEV, ENTMRK, ENTCNM ...) through the dispatcher with OP CODE OP (0 when
+// not given), the text file TEXT as its input and NAME as the output slot of
+// file type TYPE, with SYSDIR as the system directory. Messages go to standard error; the exit status is 0
 // when the command succeeded.
 #include <cstdio>
 #include <cstdlib>
@@ -26,8 +26,8 @@ struct Quiet : ui::Dialogs {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6) {
-    std::fprintf(stderr, "usage: tarvo-sysbuild SYSDIR CODE TEXT TYPE NAME\n");
+  if (argc != 6 && argc != 7) {
+    std::fprintf(stderr, "usage: tarvo-sysbuild SYSDIR CODE TEXT TYPE NAME [OP]\n");
     return 2;
   }
   Quiet quiet;
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   files::setSystemDirectory(argv[1]);
   graphics::setInputFullName(8, argv[3]);
   graphics::setOutputFullName(std::atoi(argv[4]), argv[5]);
-  DOTASK(argv[2], 0);
+  DOTASK(argv[2], argc == 7 ? std::atoi(argv[6]) : 0);
   wafile::closeAll();
   if (EXECOM.TSKOK != 1) {
     std::fprintf(stderr, "tarvo-sysbuild: %s failed for %s\n", argv[2], argv[3]);
