@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -240,6 +241,34 @@ TEST(Fortran, ReaderOptionsAndStreams) {
   EXPECT_DOUBLE_EQ(d, 0.025);
   EXPECT_EQ(readReal("1E999", 0, d), kBadValue);
   EXPECT_EQ(readReal("12345678901234567890", 0, d), kOk);
+}
+
+// Format texts and records made of the format's own letters: whatever
+// comes, the writer and both readers answer with records or a status.
+TEST(Fortran, RandomTextsNeverCrash) {
+  std::mt19937 rng(7);
+  const std::string alphabet = "IFEDGAXHBNZ/:()'\".,0123456789 +-*";
+  auto randomText = [&](size_t n) {
+    std::string t;
+    for (size_t i = 0; i < n; ++i) t += alphabet[rng() % alphabet.size()];
+    return t;
+  };
+  for (int k = 0; k < 3000; ++k) {
+    std::string fmt = "(" + randomText(rng() % 16) + ")";
+    std::string rec = randomText(rng() % 30);
+    Format f(fmt);
+    auto out = write(f, {1, 2.5f, std::string_view("AB"), -3.0});
+    ASSERT_FALSE(out.empty()) << fmt;
+    int32_t i = 0;
+    float x = 0;
+    std::string t(3, ' ');
+    std::vector<std::string> lines{rec, rec};
+    LinesSource a(lines), b(lines);
+    int st = read(f, a, {&i, &x, &t});
+    ASSERT_TRUE(st == kOk || st == kEnd || st >= kBadFormat) << fmt << " [" << rec << "]";
+    st = readList(b, {&i, &x, &t});
+    ASSERT_TRUE(st == kOk || st == kEnd || st == kBadValue) << "[" << rec << "]";
+  }
 }
 
 }  // namespace
