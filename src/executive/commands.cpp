@@ -13,7 +13,7 @@
 // At namespace scope, not in an unnamed namespace: a routine declared inside
 // the entry must name the command's own (external) function.
 static const std::vector<Command> kTable = {
-    // CMD(AUDFIL),  // AUDIT FILES
+    CMD(AUDFIL),  // AUDIT FILES
     // CMD(AMLATT),  // AMALGAMATE ATTRIBUTE DATA FOR AREAS FILE
     // CMD(ARITH),   // ARITHMETIC ON ATTRIBUTES
     // CMD(BLDZON),  // BUILD ZONES FROM SEGMENTS
@@ -36,8 +36,8 @@ static const std::vector<Command> kTable = {
     // CMD(DSPPAL),  // DISPLAY PALETTE
     // CMD(DEFLEG),  // DEFINE LEGEND
     // CMD(DEFSLG),  // DEFINE SITE LEGEND
-    // CMD(DELFIL),  // DELETE FILES
-    // CMD(DEBUG),
+    CMD(DELFIL),  // DELETE FILES
+    CMD(DEBUG),
     CMD(ENTATT),  // ENTER ATTRIBUTES
     // CMD(ENTATL),  // ENTER ATLAS ATTRIBUTE DATA
     // CMD(ENTLAM),  // ENTER LAMM FILE
@@ -61,9 +61,9 @@ static const std::vector<Command> kTable = {
     // CMD(GENATT),  // GENERATE ATTRIBUTE TEMPLATE
     // CMD(GENRAS),  // GENERATE DEMO RASTER
     // CMD(GIVOVL),  // OVERLAY PARAMETERS
-    // CMD(INTFIL),  // INTERROGATE FILE
+    CMD(INTFIL),  // INTERROGATE FILE
     // CMD(INTCAT),  // INTERROGATE CATCHMENT FILE
-    // CMD(KIMBAR),  // Kimbarol OR Tarvo
+    CMD(KIMBAR),  // Kimbarol OR Tarvo
     // CMD(LOCATE),  // LOCATION / ALLOCATION
     CMD(NAMFIL),  // ACCEPT FILE NAME
     // CMD(NEWGEO),  // FORM NEW GEOGRAPHIC FILE
@@ -83,10 +83,10 @@ static const std::vector<Command> kTable = {
     // CMD(SRTATT),  // SORT ATTRIBUTES
     // CMD(SHWSTA),  // STATISTICS
     // CMD(SHWDEV),  // DISPLAY DEVICE CHARACTERISTICS
-    // CMD(SETUSR),  // USER INTERFACE
+    CMD(SETUSR),  // USER INTERFACE
     // CMD(SAVMAP),  // SAVE OR RESTORE MAP DATA
     // CMD(SEGPOL),  // INTERSECT SEGMENTS & SIMPLE POLYGONS
-    // CMD(TUTOR),   // TUTORIAL
+    CMD(TUTOR),   // TUTORIAL
     // CMD(TERDEF),  // TERRITORY ASSIGNMENT
     CMD(VIEW),    // SET VIEWPORT
     // CMD(WNDATT),  // WINDOW ATTRIBUTES
