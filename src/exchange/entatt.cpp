@@ -18,7 +18,7 @@
 #include "files/pathres.h"
 #include "files/textutil.h"
 #include "files/wafile.h"
-#include "graphics/sysfiles.h"
+#include "files/filnam.h"
 
 namespace exchange {
 
@@ -181,4 +181,7 @@ void importAttributes(const std::string& input, const std::string& output) {
 }  // namespace exchange
 
 // The command: the option is not used.
-void ENTATT(int32_t&) { exchange::importAttributes(graphics::inputFullName(8), graphics::outputFullName(3)); }
+void ENTATT(int32_t&) {
+  exchange::importAttributes(std::string(filnam::inputFull(8), filnam::kFull),
+                             std::string(filnam::outputFull(3), filnam::kFull));
+}

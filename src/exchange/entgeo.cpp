@@ -14,7 +14,7 @@
 #include "files/geofile.h"
 #include "files/namlst.h"
 #include "files/wafile.h"
-#include "graphics/sysfiles.h"
+#include "files/filnam.h"
 
 namespace exchange {
 
@@ -171,5 +171,6 @@ void importGeographic(int32_t option, const std::string& input, const std::strin
 // The command: the new file from the geographic output slot, the user's
 // data file from the external data input slot.
 void ENTGEO(int32_t& op) {
-  exchange::importGeographic(op, graphics::inputFullName(8), graphics::outputFullName(5), exchange::geoReaderFor(op));
+  exchange::importGeographic(op, std::string(filnam::inputFull(8), filnam::kFull),
+                             std::string(filnam::outputFull(5), filnam::kFull), exchange::geoReaderFor(op));
 }

@@ -1,0 +1,26 @@
+# Imports the world sample with the program itself: tarvo-batch picks the
+# two import items of the shipped menus, names the texts and the output
+# files, and ENTGEO and ENTATT make WORLD.GEO and WORLD.ATT in a scratch
+# directory; they are then copied into the system directory. Any message
+# shown on the way fails the build.
+#   cmake -DBATCH=... -DSYSDIR=... -DWORK=... -DGEO=... -DATT=... -P import.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+configure_file(${GEO} ${WORK}/WORLDGEO.DAT COPYONLY)
+configure_file(${ATT} ${WORK}/WORLDATT.DAT COPYONLY)
+file(WRITE ${WORK}/import.script
+  "menu \"Import\" \"Geographic data (standard text)\"\n"
+  "reply \"WORLDGEO\"\n"
+  "reply \"WORLD\"\n"
+  "menu \"Import\" \"Attributes (standard text)\"\n"
+  "reply \"WORLDATT\"\n"
+  "reply \"WORLD\"\n")
+set(ENV{TARVO_SYSDIR} ${SYSDIR})
+set(ENV{QT_QPA_PLATFORM} offscreen)
+execute_process(COMMAND ${BATCH} --transcript transcript.txt import.script
+  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+file(READ ${WORK}/transcript.txt transcript)
+if(NOT rc EQUAL 0 OR transcript MATCHES "MESSAGE" OR NOT EXISTS ${WORK}/WORLD.GEO OR NOT EXISTS ${WORK}/WORLD.ATT)
+  message(FATAL_ERROR "World sample import failed (status ${rc}):\n${transcript}")
+endif()
+file(COPY ${WORK}/WORLD.GEO ${WORK}/WORLD.ATT DESTINATION ${SYSDIR})
