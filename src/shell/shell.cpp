@@ -221,6 +221,7 @@ void COREENTRY(int32_t first, int32_t value) {
   }
   if (shell::g_depth == 0) {
     if (shell::g_endRequested) {
+      shell::g_endRequested = false;  // delivered once
       backend().quit(shell::g_endCode);
       return;
     }

@@ -50,6 +50,7 @@ class Window : public ::testing::Test {
   void SetUp() override {
     ensureApp();
     shell::gks::reset();
+    shell::RESETSHELL();
     window = std::make_unique<shell::MainWindow>(12);
     window->resize(640, 480);
     shell::setBackend(window.get());

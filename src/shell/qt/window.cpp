@@ -103,8 +103,10 @@ void MainWindow::invalidate() {
   if (paintWanted_) return;
   paintWanted_ = true;
   QTimer::singleShot(0, this, [this] {
+    // Inside a dialog of a running command the paint waits for the core.
+    if (coreRunning()) return;
     paintWanted_ = false;
-    if (!coreRunning()) paintMain();
+    paintMain();
   });
 }
 
@@ -138,6 +140,10 @@ void MainWindow::popNow() {
 }
 
 void MainWindow::coreReturned() {
+  if (paintWanted_) {
+    paintWanted_ = false;
+    invalidate();
+  }
   if (popupWanted_) QTimer::singleShot(0, this, [this] { popNow(); });
 }
 
