@@ -64,6 +64,9 @@ struct Entry {
   char OPTION = ' ';
 };
 
+// Node reads within one entry beyond which the tree is taken to loop.
+constexpr int kMaxPasses = 10000;
+
 // Thrown to end the run from deep inside the cycle.
 struct StopRun {
   int32_t code;
@@ -298,6 +301,16 @@ void showMenu() {
   bool top = X.node.h[NODELV] > 0;
   for (const Option& o : X.options)
     if (o.key == 'E') top = true;
+  if (EXSTAT.EXTRAC) {
+    trace(" TALK");
+    trace(" MENU NODE NO" + num(X.node.h[NODENO]));
+    trace(" STATES ");
+    for (int row = 0; row < 10; ++row) {
+      std::string line;
+      for (int i = 0; i < 10; ++i) line += num(EXSTAT.STATES[row * 10 + i]);
+      trace(line);
+    }
+  }
   trace(" XXXXXXX TO WINDOWS " + num(X.node.h[NODELV] > 0) + num(X.node.h[NODELV]));
   if (X.node.h[NODELV] > 0) {
     buildMenuBar();
@@ -451,8 +464,15 @@ bool afterPick(const Entry& e) {
 
 // The cycle, from step 1 (or from step 12 after a pick), until the entry ends.
 void cycle(Entry& e, bool fromPick) {
-  for (;;) {
+  // Nodes without items that lead to each other would never show a menu.
+  for (int passes = 0;; ++passes) {
     if (runctl::ending()) return;
+    if (passes > kMaxPasses) {
+      logLine(" MENU NODES LOOP WITHOUT A MENU AT NODE" + num(X.node.h[NODENO]));
+      stateCheck();
+      returnToPlatform();
+      return;
+    }
     if (fromPick) {
       fromPick = false;
       if (!afterPick(e)) return;

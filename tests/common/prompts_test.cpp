@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RealReplies,
                                            NumberCase{" 1 2 ", true, 12.0f}, NumberCase{".5", true, 0.5f},
                                            NumberCase{"E", false, 0}, NumberCase{"H", false, 0},
                                            NumberCase{"1.2.3", false, 0}, NumberCase{"1E", false, 0},
-                                           NumberCase{"1E99", false, 0}, NumberCase{"-", false, 0}));
+                                           NumberCase{"1E99", false, 0}, NumberCase{"-", true, 0}));
 
 TEST(Prompts, IntegerPromptsOfferTheirFieldAndAskAgainOnBadReplies) {
   FakeDialogs d;

@@ -524,3 +524,44 @@ TEST(ShippedTree, EveryNodeHasHelp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Executive, TraceWritesTheWalkToTheOutputFile) {
+  start();
+  EXSTAT.EXTRAC = 1;
+  pull("File", "Dialogue");
+  EXSTAT.EXTRAC = 0;
+  std::string out = slurp("TARVO.OUT");
+  for (const char* text : {"0**** NODE ****", " ***TASK= STEP   PARAM=       4", " STATES ", " TO WINDOWS",
+                           " BACK FROM WINDOWS", " TOOLBAR MENUWA"})
+    EXPECT_NE(out.find(text), std::string::npos) << text;
+}
+
+TEST_F(Executive, NodesThatLoopWithoutAMenuGiveTheEntryBack) {
+  start(R"(
+node root 1 1 "TARVO"
+  item "Tools" -> tools
+end
+node tools 2 0 "TOOLS"
+  item "Loop" -> p
+end
+node p 3 0 "P"
+  item "Stay" -> p
+  go a return 1
+end
+node a 4 0 "A"
+  go b return 1
+end
+node b 5 0 "B"
+  go a return 1
+end
+)");
+  pull("Tools", "Loop");
+  EXENTR(200, 0);  // into A going down: A goes back up to P
+  EXENTR(200, 0);  // now going up: A and B lead to each other and have no menu
+  EXPECT_FALSE(runctl::ending());
+  EXPECT_NE(slurp("TARVO.OUT").find(" MENU NODES LOOP WITHOUT A MENU"), std::string::npos);
+}
+
+}  // namespace
