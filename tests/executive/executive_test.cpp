@@ -99,6 +99,10 @@ node first 5 0 "FIRST"
   task STEP 5
   item "Deeper" -> deeper
   item "Fails" -> fails
+  item "Mark" -> mark
+end
+node mark 18 0 "MARK"
+  task SETST 101
 end
 node second 6 0 "SECOND"
   task STEP 6
@@ -241,7 +245,7 @@ TEST_F(Executive, PopupFollowsConditionsAndWalksDownAndBackUp) {
   EXPECT_EQ(d.menuTop, 1);  // its "E" option makes it a top node
   pick("First");
   EXPECT_EQ(d.menuTitle, "First");
-  EXPECT_EQ(d.menuItems, (Items{"Deeper", "Fails"}));
+  EXPECT_EQ(d.menuItems, (Items{"Deeper", "Fails", "Mark"}));
   EXPECT_EQ(d.menuTop, 0);
   pick("Deeper");
   pick("Leaf");  // runs its task, then back up to DEEPER without its task
@@ -285,7 +289,7 @@ TEST_F(Executive, FailedTaskFallsBackInTheSameEntryAndShowsAMenu) {
   EXPECT_EQ(ran, (Items{"STEP 10", "FAILIT 10", "SAVMAP 2", "STEP 5", "SAVMAP 1"}));
   EXPECT_EQ(d.menusShown, shown + 1);
   EXPECT_EQ(d.menuTitle, "First");
-  EXPECT_EQ(d.menuItems, (Items{"Deeper", "Fails"}));
+  EXPECT_EQ(d.menuItems, (Items{"Deeper", "Fails", "Mark"}));
   pick("Deeper");  // the walk goes on normally
   EXPECT_EQ(d.menuTitle, "Deeper");
 }
@@ -562,6 +566,22 @@ end
   EXENTR(200, 0);  // now going up: A and B lead to each other and have no menu
   EXPECT_FALSE(runctl::ending());
   EXPECT_NE(slurp("TARVO.OUT").find(" MENU NODES LOOP WITHOUT A MENU"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Executive, RebuildingTheMenuBarKeepsThePlaceInTheWalk) {
+  start();
+  pull("File", "Dialogue");
+  pick("First");
+  pick("Mark");  // starts a map: the menu bar gains "Map" while FIRST shows again
+  EXPECT_EQ(pulldownTitles(), (Items{"File", "Map", "Quit"}));
+  EXPECT_EQ(d.menuTitle, "First");
+  EXENTR(200, 0);
+  EXPECT_EQ(d.menuTitle, "Dialogue");
+  EXPECT_EQ(d.menuItems, (Items{"First", "Other"}));
 }
 
 }  // namespace
