@@ -585,3 +585,32 @@ TEST_F(Executive, RebuildingTheMenuBarKeepsThePlaceInTheWalk) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Executive, PulldownToTheRootShowsNothing) {
+  start(R"(
+node root 1 1 "TARVO"
+  task STEP 1
+  item "Tools" -> tools
+end
+node tools 2 0 "TOOLS"
+  item "Home" -> root
+  item "Ask" -> ask
+end
+node ask 3 0 "ASK"
+  title "Ask"
+  item "One" -> ask
+end
+)");
+  int shown = d.menusShown, builds = d.pulldownBuilds;
+  ran.clear();
+  pull("Tools", "Home");
+  EXPECT_EQ(d.menusShown, shown);
+  EXPECT_EQ(d.pulldownBuilds, builds);
+  EXPECT_TRUE(ran.empty());  // the root's tasks do not run again
+  pull("Tools", "Ask");
+  EXPECT_EQ(d.menuTitle, "Ask");
+}
+
+}  // namespace
