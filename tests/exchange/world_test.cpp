@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::string kSource = TARVO_SOURCE_DIR "/../shared/data/world/";
+const std::string kSource = TARVO_SOURCE_DIR "/tools/worldconv/source/";
 const std::string kSys = TARVO_SYSDIR_BUILD "/";
 
 std::vector<std::string> splitCsv(const std::string& line) {
