@@ -12,3 +12,5 @@ add_custom_command(OUTPUT ${TARVO_SYSDIR_BUILD}/WORLD.GEO ${TARVO_SYSDIR_BUILD}/
   COMMENT "World sample WORLD.GEO and WORLD.ATT"
   VERBATIM)
 add_custom_target(tarvo_sample_files ALL DEPENDS ${TARVO_SYSDIR_BUILD}/WORLD.GEO ${TARVO_SYSDIR_BUILD}/WORLD.ATT)
+# The import's start-up sets up the screen from the shipped device file.
+add_dependencies(tarvo_sample_files tarvo_graphics_files)

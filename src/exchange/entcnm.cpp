@@ -10,13 +10,13 @@
 #include "files/pathres.h"
 #include "files/wafile.h"
 #include "graphics/coltext.h"
-#include "graphics/sysfiles.h"
+#include "graphics/wholefile.h"
 #include "graphics/trace.h"
 
 void ENTCNM(int32_t&) {
   TSKBAN("ENTCNM");
   SHWTTL(0, "ENTER COLOUR NAMES");
-  files::ResolvedPath inPath = files::resolvePath(graphics::inputFullName(8));
+  files::ResolvedPath inPath = files::resolvePath(graphics::inputName(8));
   graphics::ColumnReader in(inPath.ok() ? inPath.path : std::string());
   std::string title;
   try {
@@ -32,7 +32,7 @@ void ENTCNM(int32_t&) {
   std::string message;
   int32_t count = 0;
   try {
-    WAOPEN(unit, graphics::outputFullName(18), 2);
+    WAOPEN(unit, graphics::outputName(18), 2);
     int32_t wa = 1;
     std::string stamp = graphics::stampNow();
     WAPUTC(unit, title.data(), 80, wa);

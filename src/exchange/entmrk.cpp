@@ -12,7 +12,7 @@
 #include "files/pathres.h"
 #include "graphics/coltext.h"
 #include "graphics/devfile.h"
-#include "graphics/sysfiles.h"
+#include "graphics/wholefile.h"
 #include "graphics/trace.h"
 
 namespace {
@@ -26,7 +26,7 @@ struct Fail {
 void ENTMRK(int32_t&) {
   TSKBAN("ENTMRK");
   SHWTTL(0, "ENTER MARKERS");
-  files::ResolvedPath inPath = files::resolvePath(graphics::inputFullName(8));
+  files::ResolvedPath inPath = files::resolvePath(graphics::inputName(8));
   graphics::ColumnReader in(inPath.ok() ? inPath.path : std::string());
   std::string title;
   try {
@@ -86,7 +86,7 @@ void ENTMRK(int32_t&) {
     EXECOM.TSKOK = 0;
     return;
   }
-  if (!graphics::writeWholeFile(EXECOM.LUNDAT[1], graphics::outputFullName(12), words)) {
+  if (!graphics::writeWholeFile(EXECOM.LUNDAT[1], graphics::outputName(12), words)) {
     SHWMSG("FAULTY MARKER FILE  NOT USABLE");
     EXECOM.TSKOK = 0;
     return;

@@ -9,7 +9,7 @@
 #include "common/tskban.h"
 #include "files/pathres.h"
 #include "graphics/devfile.h"
-#include "graphics/sysfiles.h"
+#include "graphics/wholefile.h"
 
 namespace {
 
@@ -24,14 +24,14 @@ void fail(const std::string& message, bool faulty) {
 void ENTDEV(int32_t&) {
   TSKBAN("ENTDEV");
   SHWTTL(0, "ENTER DEVICES");
-  files::ResolvedPath in = files::resolvePath(graphics::inputFullName(8));
+  files::ResolvedPath in = files::resolvePath(graphics::inputName(8));
   graphics::dev::Description d = graphics::dev::readDescription(in.ok() ? in.path : std::string());
   if (!d.titleRead) return fail(d.message, false);
   SHWTTL(0, prompts::trimmed(d.title, 80));
   if (!d.ok()) return fail(d.message, true);
   graphics::dev::putText(d.words, graphics::dev::kStamp, graphics::stampNow(), 20);
   std::vector<int32_t> words(d.words.begin(), d.words.end());
-  if (!graphics::writeWholeFile(EXECOM.LUNDAT[1], graphics::outputFullName(1), words))
-    return fail("CANNOT WRITE DEVICE FILE " + prompts::trimmed(graphics::outputFullName(1), 50), false);
+  if (!graphics::writeWholeFile(EXECOM.LUNDAT[1], graphics::outputName(1), words))
+    return fail("CANNOT WRITE DEVICE FILE " + prompts::trimmed(graphics::outputName(1), 50), false);
   EXECOM.TSKOK = 1;
 }

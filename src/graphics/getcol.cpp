@@ -11,7 +11,7 @@
 #include "common/seqfile.h"
 #include "files/wafile.h"
 #include "graphics/hilayer.h"
-#include "graphics/sysfiles.h"
+#include "graphics/wholefile.h"
 #include "graphics/trace.h"
 #include "shell/gks.h"
 
@@ -66,7 +66,7 @@ void byName(float& b, float& g, float& r) {
   const int32_t unit = EXECOM.LUNDAT[0];
   std::vector<NamedColour> all;
   try {
-    WAOPEN(unit, graphics::inputFullName(18), -1);
+    WAOPEN(unit, graphics::inputName(18), -1);
     char text[100];
     int32_t wa = 1, head[3];
     WAGETC(unit, text, 80, wa);

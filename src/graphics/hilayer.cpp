@@ -7,6 +7,7 @@
 #include "common/graphics_blocks.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
+#include "files/textutil.h"
 #include "graphics/trace.h"
 #include "shell/gks.h"
 #include "shell/wrappers.h"
@@ -204,7 +205,7 @@ bool HIXHAR(float& x, float& y) {
   const float* e = CURDEV.WSVIEW;
   GINLC(CURDEV.WKID, locator, 1, 0.0f, 0.0f, 1, e[0], e[1], e[2], e[3], 1, " ");
   GSLCM(CURDEV.WKID, locator, 0, 1);
-  graphics::ringBell();
+  RNGBEL();
   int32_t stat = 0, tnr = 0;
   GRQLC(CURDEV.WKID, locator, stat, tnr, x, y);
   if (EXECOM.DBGLEV > 2) logLine(graphics::fmt(" HIXHAR%10.3f%10.3f", x, y));

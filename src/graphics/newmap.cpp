@@ -1,5 +1,6 @@
 // NEWMAP: starts a new map. Option 1000 also reads the initialisation file
 // and sets the default device and system file names.
+#include <cstring>
 #include <string>
 
 #include "common/execom.h"
@@ -9,9 +10,9 @@
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "common/tskban.h"
+#include "files/filnam.h"
 #include "files/pathres.h"
 #include "graphics/coltext.h"
-#include "graphics/sysfiles.h"
 #include "graphics/trace.h"
 #include "shell/gks.h"
 
@@ -67,13 +68,18 @@ bool readIni() {
   return true;
 }
 
-void resetNames(int first) {
-  const bool menu = state(st::MENU) != 0;
-  for (int k = first; k <= 30; ++k) {
-    graphics::setInputFullName(k, "NOT-SET");
-    graphics::setOutputFullName(k, "NOT-SET");
-    graphics::setInputBaseName(k, menu ? "NOT-SET" : "");
-    graphics::setOutputBaseName(k, menu ? "NOT-SET" : "");
+void put(char* slot, int32_t n, const char* text) {
+  std::memset(slot, ' ', static_cast<size_t>(n));
+  std::memcpy(slot, text, std::strlen(text));
+}
+
+// Full names "NOT-SET"; base names blank, or "NOT-SET" under menu control.
+void resetNames(int32_t first) {
+  filnam::resetSlots(first);
+  if (state(st::MENU) == 0) return;
+  for (int32_t k = first; k <= filnam::kTypes; ++k) {
+    put(filnam::inputBase(k), filnam::kBase, "NOT-SET");
+    put(filnam::outputBase(k), filnam::kBase, "NOT-SET");
   }
 }
 
@@ -125,11 +131,11 @@ void NEWMAP(int32_t& op) {
   if (start || state(st::MENU) == 0) {
     resetNames(op == 1000 ? 1 : 2);
     if (op == 1000) {
-      graphics::setInputBaseName(1, "*DEFAULT");
-      graphics::setInputFullName(1, "\\TARVO\\DEFAULT.DEV");
+      put(filnam::inputBase(1), filnam::kBase, "*DEFAULT");
+      put(filnam::inputFull(1), filnam::kFull, "\\TARVO\\DEFAULT.DEV");
     }
-    graphics::setInputBaseName(2, "*DEFHARD");
-    for (int k : {12, 13, 18}) graphics::setInputBaseName(k, "*DEFAULT");
+    put(filnam::inputBase(2), filnam::kBase, "*DEFHARD");
+    for (int32_t k : {12, 13, 18}) put(filnam::inputBase(k), filnam::kBase, "*DEFAULT");
   }
   MAPCOM.NDISP = 0;
   MAPCOM.NQLST1 = 0;

@@ -14,7 +14,7 @@
 #include "common/tskban.h"
 #include "files/wafile.h"
 #include "graphics/hilayer.h"
-#include "graphics/sysfiles.h"
+#include "graphics/wholefile.h"
 #include "graphics/trace.h"
 #include "shell/gks.h"
 
@@ -255,7 +255,7 @@ void fail(const std::string& message) {
 bool load(int type) {
   graphics::dev::Image image;
   std::string message;
-  if (!graphics::readDeviceFile(graphics::inputFullName(type), image, message) ||
+  if (!graphics::readDeviceFile(graphics::inputName(type), image, message) ||
       !(message = graphics::applyDevice(image)).empty()) {
     fail(message);
     return false;

@@ -1,5 +1,4 @@
-// Small helpers of the graphics commands: printf-style lines for the
-// output file, and the bell.
+// Small helpers of the graphics commands: printf-style lines for the output file.
 #pragma once
 
 #include <cstdarg>
@@ -16,7 +15,5 @@ inline std::string fmt(const char* f, ...) {
   va_end(ap);
   return buf;
 }
-
-void ringBell();
 
 }  // namespace graphics

@@ -18,6 +18,9 @@ void VPFIT(const float w[4], float v[4]) {
   if (EXECOM.DBGLEV > 2)
     logLine(graphics::fmt(" INPUT WINDOW & VIEWPORT%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f", w[0], w[1], w[2],
                           w[3], v[0], v[1], v[2], v[3]));
+  // A window with no width or no height has no shape to fit (no map window
+  // has been set yet): the viewport stays as it is.
+  if (!(w[1] - w[0] > 0.0f) || !(w[3] - w[2] > 0.0f)) return;
   float sx = (v[1] - v[0]) / (w[1] - w[0]);
   float sy = (v[3] - v[2]) / (w[3] - w[2]);
   float scale;

@@ -27,8 +27,8 @@ class Golden : public Scratch {
     idleSurface(kW, kH);
     for (const auto& e : std::filesystem::directory_iterator(TARVO_SYSDIR_BUILD))
       std::filesystem::copy_file(e.path(), dir_ / e.path().filename());
-    graphics::setInputFullName(1, "\\TARVO\\DEFAULT.DEV");
-    graphics::setInputFullName(2, "\\TARVO\\DEFHARD.DEV");
+    setInput(1, "\\TARVO\\DEFAULT.DEV");
+    setInput(2, "\\TARVO\\DEFHARD.DEV");
     state(st::MTPROG) = 12;
     run(1);
     run(11);

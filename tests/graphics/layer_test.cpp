@@ -50,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Fit,
                          ::testing::Values(FitCase{{0, 200, 0, 100}, {0, 1, 0, 1}, {0, 1, 0.25f, 0.75f}},
                                            FitCase{{0, 100, 0, 200}, {0, 1, 0, 1}, {0.25f, 0.75f, 0, 1}},
                                            FitCase{{0, 2, 0, 1}, {0.2f, 1.2f, 0.1f, 0.6f}, {0.2f, 1.2f, 0.1f, 0.6f}},
-                                           FitCase{{5, 6, 5, 6}, {0, 1.33403f, 0, 1}, {0.167015f, 1.167015f, 0, 1}}));
+                                           FitCase{{5, 6, 5, 6}, {0, 1.33403f, 0, 1}, {0.167015f, 1.167015f, 0, 1}},
+                                           // No map window yet, or one without height: unchanged.
+                                           FitCase{{0, 0, 0, 0}, {0, 1.33403f, 0, 1}, {0, 1.33403f, 0, 1}},
+                                           FitCase{{0, 10, 3, 3}, {0, 1, 0, 1}, {0, 1, 0, 1}}));
 
 class Layout : public Scratch {
  protected:

@@ -34,7 +34,8 @@ TEST_F(Newmap, ShippedFileSetsVideoTraceAndFonts) {
   EXPECT_EQ(EXECOM.TRCLEV, 2);
   EXPECT_EQ(CURDEV.WKID, -1);
   EXPECT_EQ(shell::gks::faceName(1), "Liberation Mono");
-  EXPECT_EQ(graphics::inputFullName(1), "\\TARVO\\DEFAULT.DEV");
+  EXPECT_EQ(trimmedSlot(filnam::inputFull(1), filnam::kFull), "\\TARVO\\DEFAULT.DEV");
+  EXPECT_EQ(trimmedSlot(filnam::inputBase(1), filnam::kBase), "*DEFAULT");
   // A map type before any device is set up.
   newmap(2);
   EXPECT_EQ(EXECOM.TSKOK, 0);
@@ -75,10 +76,24 @@ TEST_F(Newmap, MapTypesSetTheirWords) {
   EXPECT_EQ(state(6), 1);
   EXPECT_EQ(state(st::MTYPE), 2);
   // 1001 keeps the screen device's names.
-  graphics::setInputFullName(1, "MINE.DEV");
+  setInput(1, "MINE.DEV");
+  setInput(5, "LONDON.GEO");
   newmap(1001);
-  EXPECT_EQ(graphics::inputFullName(1), "MINE.DEV");
-  EXPECT_EQ(graphics::inputFullName(5), "NOT-SET");
+  EXPECT_EQ(trimmedSlot(filnam::inputFull(1), filnam::kFull), "MINE.DEV");
+  EXPECT_EQ(trimmedSlot(filnam::inputFull(5), filnam::kFull), "NOT-SET");
+  EXPECT_EQ(trimmedSlot(filnam::inputBase(5), filnam::kBase), "");
+  EXPECT_EQ(trimmedSlot(filnam::inputBase(2), filnam::kBase), "*DEFHARD");
+  for (int32_t k : {12, 13, 18}) EXPECT_EQ(trimmedSlot(filnam::inputBase(k), filnam::kBase), "*DEFAULT");
+  // A map type names files again only outside menu control, and then the
+  // base names hold "NOT-SET".
+  setInput(5, "LONDON.GEO");
+  state(st::MENU) = 1;
+  newmap(2);
+  EXPECT_EQ(trimmedSlot(filnam::inputFull(5), filnam::kFull), "LONDON.GEO");
+  newmap(1001);
+  EXPECT_EQ(trimmedSlot(filnam::inputBase(5), filnam::kBase), "NOT-SET");
+  EXPECT_EQ(trimmedSlot(filnam::outputBase(5), filnam::kBase), "NOT-SET");
+  EXPECT_EQ(trimmedSlot(filnam::inputFull(1), filnam::kFull), "MINE.DEV");
 }
 
 class Getcol : public Scratch {
@@ -112,7 +127,7 @@ TEST_F(Getcol, ByNameOnTheFirst38Characters) {
   write("c.dat", text);
   run(ENTCNM, "c.dat", 18, "C.CNM");
   ASSERT_EQ(EXECOM.TSKOK, 1);
-  graphics::setInputFullName(18, "C.CNM");
+  setInput(18, "C.CNM");
   state(st::COLMOD) = 2;
   dialogs.replies = {"PLUM", std::string(37, 'N') + "X2"};
   GETCOL(b, g, r);

@@ -121,7 +121,7 @@ TEST_F(Setup, MarkerFailures) {
 }
 
 TEST_F(Setup, MissingOrShortDeviceFileFailsTheCommand) {
-  graphics::setInputFullName(1, "\\TARVO\\NONE.DEV");
+  setInput(1, "\\TARVO\\NONE.DEV");
   int32_t op = 11;
   RUNGKS(op);
   EXPECT_EQ(EXECOM.TSKOK, 0);
@@ -129,7 +129,7 @@ TEST_F(Setup, MissingOrShortDeviceFileFailsTheCommand) {
   // A file cut short after its first data record.
   std::filesystem::copy_file("DEFAULT.DEV", "SHORT.DEV");
   std::filesystem::resize_file("SHORT.DEV", 2048);
-  graphics::setInputFullName(1, "SHORT.DEV");
+  setInput(1, "SHORT.DEV");
   RUNGKS(op);
   EXPECT_EQ(EXECOM.TSKOK, 0);
 }
@@ -140,7 +140,7 @@ TEST_F(Setup, OtherVersionIsSuperseded) {
   WAOPEN(130, "OLD.DEV", 1);
   WAPUTI(130, &three, 1, wa);
   WACLOS(130);
-  graphics::setInputFullName(2, "OLD.DEV");
+  setInput(2, "OLD.DEV");
   int32_t op = 12;
   RUNGKS(op);
   EXPECT_EQ(EXECOM.TSKOK, 0);

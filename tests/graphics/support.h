@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -16,9 +17,10 @@
 #include "common/execom.h"
 #include "common/exstat.h"
 #include "common/graphics_blocks.h"
+#include "files/filnam.h"
 #include "files/pathres.h"
 #include "files/wafile.h"
-#include "graphics/sysfiles.h"
+#include "graphics/wholefile.h"
 #include "shell/gks.h"
 #include "shell/gks_device.h"
 #include "shell/headless/player.h"
@@ -30,6 +32,19 @@
 #include <sstream>
 
 namespace gtest_graphics {
+
+// Names the input or output full-name slot of file type K, as NAMFIL would.
+inline void putSlot(char* slot, int32_t n, const std::string& text) {
+  std::string t = text.substr(0, static_cast<size_t>(n));
+  t.resize(static_cast<size_t>(n), ' ');
+  std::memcpy(slot, t.data(), static_cast<size_t>(n));
+}
+inline void setInput(int32_t k, const std::string& full) { putSlot(filnam::inputFull(k), filnam::kFull, full); }
+inline void setOutput(int32_t k, const std::string& full) { putSlot(filnam::outputFull(k), filnam::kFull, full); }
+inline std::string trimmedSlot(const char* slot, int32_t n) {
+  std::string s(slot, static_cast<size_t>(n));
+  return s.substr(0, s.find_last_not_of(' ') + 1);
+}
 
 struct ScriptedDialogs : ui::Dialogs {
   std::deque<std::string> replies;
@@ -101,8 +116,8 @@ class Scratch : public ::testing::Test {
   // Runs command CMD with input type-8 file IN and output slot TYPE := OUT.
   template <class F>
   void run(F cmd, const std::string& in, int type, const std::string& out) {
-    graphics::setInputFullName(8, in);
-    graphics::setOutputFullName(type, out);
+    setInput(8, in);
+    setOutput(type, out);
     int32_t op = 0;
     EXECOM.TSKOK = 1;
     cmd(op);

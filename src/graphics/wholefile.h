@@ -1,5 +1,5 @@
-// What the graphics commands take from the file-naming layer and the
-// stamps: the name slots of each file type and the identification stamp.
+// What the graphics commands share for the files they name and write: the
+// name slots of the file-naming layer as opened, and whole-file writes.
 #pragma once
 
 #include <cstdint>
@@ -8,13 +8,10 @@
 
 namespace graphics {
 
-// Full and base names of the input and output slots of file type TYPE (1..30).
-std::string inputFullName(int type);
-std::string outputFullName(int type);
-void setInputFullName(int type, const std::string& name);
-void setOutputFullName(int type, const std::string& name);
-void setInputBaseName(int type, const std::string& name);
-void setOutputBaseName(int type, const std::string& name);
+// The input and output full names of file type K (1..30), as the naming
+// layer keeps them (50 characters, blank-padded).
+std::string inputName(int32_t k);
+std::string outputName(int32_t k);
 
 // Writes WORDS as the whole word-addressed file NAME (a program file
 // name): first to a temporary file beside it, which then takes its place,

@@ -1,9 +1,8 @@
-#include "graphics/sysfiles.h"
-
-#include <array>
+#include "graphics/wholefile.h"
 
 #include "common/execom.h"
 #include "common/seqfile.h"
+#include "files/filnam.h"
 #include "files/pathres.h"
 #include "files/stamps.h"
 #include "files/textutil.h"
@@ -15,30 +14,11 @@
 
 namespace graphics {
 
-namespace {
-struct Slots {
-  std::array<std::string, 31> inFull, outFull, inBase, outBase;
-};
-Slots& slots() {
-  static Slots s;
-  return s;
+std::string inputName(int32_t k) {
+  return k >= 1 && k <= filnam::kTypes ? std::string(filnam::inputFull(k), filnam::kFull) : std::string();
 }
-bool valid(int type) { return type >= 1 && type <= 30; }
-}  // namespace
-
-std::string inputFullName(int type) { return valid(type) ? slots().inFull[type] : std::string(); }
-std::string outputFullName(int type) { return valid(type) ? slots().outFull[type] : std::string(); }
-void setInputFullName(int type, const std::string& name) {
-  if (valid(type)) slots().inFull[type] = name;
-}
-void setOutputFullName(int type, const std::string& name) {
-  if (valid(type)) slots().outFull[type] = name;
-}
-void setInputBaseName(int type, const std::string& name) {
-  if (valid(type)) slots().inBase[type] = name;
-}
-void setOutputBaseName(int type, const std::string& name) {
-  if (valid(type)) slots().outBase[type] = name;
+std::string outputName(int32_t k) {
+  return k >= 1 && k <= filnam::kTypes ? std::string(filnam::outputFull(k), filnam::kFull) : std::string();
 }
 
 std::string stampNow() {
@@ -77,7 +57,5 @@ bool writeWholeFile(int32_t unit, const std::string& name, const std::vector<int
   }
   return true;
 }
-
-void ringBell() { RNGBEL(); }
 
 }  // namespace graphics

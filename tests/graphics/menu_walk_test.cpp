@@ -1,0 +1,141 @@
+// The shipped menus of the graphics commands, walked by tarvo-batch on the
+// shipped system directory: start-up, new maps, viewports, clearing,
+// devices, markers and colour names.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Walk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("tarvo-walk-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  int run(const std::string& script) {
+    std::ofstream(dir / "s.txt") << script;
+    std::string cmd = "cd " + dir.string() + " && TARVO_SYSDIR=" + TARVO_SYSDIR_BUILD +
+                      " QT_QPA_PLATFORM=offscreen " + TARVO_BINARY_DIR +
+                      "/tarvo-batch --transcript t.txt s.txt 2>/dev/null";
+    int rc = std::system(cmd.c_str());
+    std::ifstream t(dir / "t.txt");
+    transcript.assign(std::istreambuf_iterator<char>(t), {});
+    return WEXITSTATUS(rc);
+  }
+  bool inOrder(const std::vector<std::string>& lines) const {
+    size_t at = 0;
+    for (const std::string& l : lines) {
+      at = transcript.find(l, at);
+      if (at == std::string::npos) return false;
+      at += l.size();
+    }
+    return true;
+  }
+  bool has(const std::string& s) const { return transcript.find(s) != std::string::npos; }
+  // The lines of the popup TITLE as last shown, items only.
+  std::string lastMenu(const std::string& title) const {
+    size_t at = transcript.rfind("MENU \"" + title + "\"\n");
+    if (at == std::string::npos) return "";
+    at = transcript.find('\n', at) + 1;
+    size_t end = at;
+    while (end < transcript.size() && transcript.compare(end, 2, "  ") == 0) end = transcript.find('\n', end) + 1;
+    return transcript.substr(at, end - at);
+  }
+  void copy(const std::string& rel, const std::string& name) {
+    fs::copy_file(fs::path(TARVO_SOURCE_DIR) / rel, dir / name);
+  }
+  fs::path dir;
+  std::string transcript;
+};
+
+TEST_F(Walk, StartUpSetsUpTheScreenAndShowsTheMaps) {
+  EXPECT_EQ(run("snapshot \"START.png\"\n"), 0) << transcript;
+  EXPECT_FALSE(has("MESSAGE")) << transcript;
+  // The device is up, so a new map can be started; no map yet, no viewports.
+  EXPECT_TRUE(inOrder({"TITLE GRAPHICS INITIALISATION", "PULLDOWN \"Map\"", "New map", "Clear", "PULLDOWN \"Import\""}))
+      << transcript;
+  EXPECT_FALSE(has("Viewports")) << transcript;
+  EXPECT_TRUE(fs::exists(dir / "START.png"));
+}
+
+TEST_F(Walk, NewMapViewportsAndClearing) {
+  EXPECT_EQ(run("menu \"Map\" \"New map\"\n"
+                "pick \"Zones, one attribute\"\n"
+                "menu \"Map\" \"Viewports\"\n"
+                "pick \"Default layout\"\n"
+                "pick \"Zone legend\"\n"
+                "drag 400 100 600 400\n"
+                "menu \"Map\" \"Clear\"\n"
+                "pick \"Zone legend\"\n"
+                "pick \"Whole display\"\n"
+                "menu \"Map\" \"New map\"\n"
+                "pick \"Zones and sites\"\n"
+                "menu \"Map\" \"Viewports\"\n"
+                "enter 101\n"),
+            0)
+      << transcript;
+  EXPECT_FALSE(has("MESSAGE")) << transcript;
+  EXPECT_TRUE(inOrder({"MENU \"New map\"", "  ITEM 1 Boundaries only", "  ITEM 11 Graph of zones, two attributes",
+                       "TITLE PARAMETERS FOR NEW MAP", "TITLE CLEAR VIEWPORTS", "PULLDOWN \"Map\"", "Viewports",
+                       "MENU \"Viewports\"", "TITLE SET VIEWPORT", "TITLE SET VIEWPORT",
+                       "LOCATOR rect -> 400 100 600 400", "MENU \"Clear\"", "TITLE CLEAR VIEWPORTS",
+                       "TITLE CLEAR VIEWPORTS", "TITLE PARAMETERS FOR NEW MAP", "LIST", "  Lays out the display"}))
+      << transcript;
+  // Legends only of what the map carries: zones and sites, one attribute each.
+  std::string items = lastMenu("Viewports");
+  EXPECT_NE(items.find("Zone legend"), std::string::npos) << items;
+  EXPECT_NE(items.find("Sites legend"), std::string::npos) << items;
+  EXPECT_NE(items.find("Second legend"), std::string::npos) << items;
+  EXPECT_EQ(items.find("Lines legend"), std::string::npos) << items;
+}
+
+TEST_F(Walk, DeviceMarkerAndColourNameFiles) {
+  copy("system/default_dev.dat", "SCREEN.DAT");
+  copy("system/markers/square.dat", "BOX.DAT");
+  {
+    std::ofstream bad(dir / "BAD.DAT");
+    bad << "A DEVICE WITH NO UNITS\n   0.00000   0.00000   0.00000\n";
+    bad << "         1        41         1         1\n         8       256       640       480         0\n";
+    std::ofstream names(dir / "NAMES.DAT");
+    names << "TWO COLOURS\n";
+    names << "BLACK                                      0.00000   0.00000   0.00000\n";
+    names << "WHITE                                      1.00000   1.00000   1.00000\n";
+  }
+  EXPECT_EQ(run("menu \"Settings\" \"Make a device file\"\nreply \"BAD\"\nreply \"MINE\"\n"
+                "menu \"Settings\" \"Make a device file\"\nreply \"SCREEN\"\nreply \"MINE\"\n"
+                "menu \"Settings\" \"Screen device\"\nreply \"MINE\"\n"
+                "menu \"Settings\" \"Screen device\"\nreply \"*DEFHARD\"\n"
+                "menu \"Import\" \"Marker symbol (text)\"\nreply \"BOX\"\nreply \"BOX\"\n"
+                "menu \"Import\" \"Colour names (text)\"\nreply \"NAMES\"\nreply \"NAMES\"\n"),
+            0)
+      << transcript;
+  // The faulty description makes no file; the good one does, and sets up.
+  EXPECT_TRUE(inOrder({"ASK \"INPUT EXTERNAL DATA FILE NAME\" -> \"BAD\"", "ASK \"OUTPUT DEVICE FILE NAME\" -> \"MINE\"",
+                       "TITLE ENTER DEVICES", "MESSAGE 1 ILLEGAL UNITS", "MESSAGE 1 FAULTY DEVICE FILE  NOT USABLE",
+                       "ASK \"OUTPUT DEVICE FILE NAME\" -> \"MINE\"", "TITLE ENTER DEVICES",
+                       "ASK \"INPUT DEVICE FILE NAME\" -> \"MINE\"", "TITLE GRAPHICS INITIALISATION",
+                       "TITLE CLEAR VIEWPORTS", "ASK \"INPUT DEVICE FILE NAME\" -> \"*DEFHARD\"",
+                       "TITLE GRAPHICS INITIALISATION", "ASK \"OUTPUT MARKER FILE NAME\" -> \"BOX\"",
+                       "TITLE ENTER MARKERS", "ASK \"OUTPUT COLOUR NAMES FILE NAME\" -> \"NAMES\"",
+                       "TITLE ENTER COLOUR NAMES", "END 0"}))
+      << transcript;
+  EXPECT_EQ(transcript.find("MESSAGE", transcript.find("FAULTY DEVICE FILE")), std::string::npos) << transcript;
+  EXPECT_TRUE(fs::exists(dir / "MINE.DEV"));
+  EXPECT_TRUE(fs::exists(dir / "BOX.MRK"));
+  EXPECT_TRUE(fs::exists(dir / "NAMES.CNM"));
+}
+
+}  // namespace

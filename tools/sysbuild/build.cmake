@@ -1,0 +1,68 @@
+# Makes the graphics system's shipped files with the program itself:
+# tarvo-batch walks the shipped menus to ENTMRK, ENTDEV and ENTCNM, names
+# each text and the file it makes, and the files land in a scratch
+# directory; they are then copied into the system directory and a second
+# run checks that the program starts on them and sets up both devices.
+#   cmake -DBATCH=... -DSYSDIR=... -DWORK=... -DSRC=<the system sources>
+#         -DMARKERS=CIRCLE,SQUARE,... -P build.cmake
+#
+# The first run has no device file yet, so its start-up fails with the one
+# message "DEVICE FILE NOT READABLE"; any other message fails the build.
+string(REPLACE "," ";" MARKERS "${MARKERS}")
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/sys ${WORK}/check)
+configure_file(${SYSDIR}/TARVO.INI ${WORK}/sys/TARVO.INI COPYONLY)
+configure_file(${SYSDIR}/TARVO.MEN ${WORK}/sys/TARVO.MEN COPYONLY)
+
+set(script "")
+set(made "")
+foreach(m ${MARKERS})
+  string(TOLOWER ${m} lower)
+  configure_file(${SRC}/markers/${lower}.dat ${WORK}/M${m}.DAT COPYONLY)
+  string(APPEND script "menu \"Import\" \"Marker symbol (text)\"\nreply \"M${m}\"\nreply \"${m}\"\n")
+  list(APPEND made ${m}.MRK)
+endforeach()
+foreach(d DEFAULT DEFHARD)
+  string(TOLOWER ${d} lower)
+  configure_file(${SRC}/${lower}_dev.dat ${WORK}/D${d}.DAT COPYONLY)
+  string(APPEND script "menu \"Settings\" \"Make a device file\"\nreply \"D${d}\"\nreply \"${d}\"\n")
+  list(APPEND made ${d}.DEV)
+endforeach()
+configure_file(${SRC}/default_cnm.dat ${WORK}/CDEFAULT.DAT COPYONLY)
+string(APPEND script "menu \"Import\" \"Colour names (text)\"\nreply \"CDEFAULT\"\nreply \"DEFAULT\"\n")
+list(APPEND made DEFAULT.CNM)
+file(WRITE ${WORK}/build.script "${script}")
+
+set(ENV{QT_QPA_PLATFORM} offscreen)
+set(ENV{TARVO_SYSDIR} ${WORK}/sys)
+execute_process(COMMAND ${BATCH} --transcript transcript.txt build.script
+  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+file(READ ${WORK}/transcript.txt transcript)
+string(REGEX REPLACE "MESSAGE [0-9] DEVICE FILE NOT READABLE[^\n]*\n" "" rest "${transcript}")
+set(missing "")
+foreach(f ${made})
+  if(NOT EXISTS ${WORK}/${f})
+    list(APPEND missing ${f})
+  endif()
+endforeach()
+if(NOT rc EQUAL 0 OR rest MATCHES "MESSAGE" OR missing)
+  message(FATAL_ERROR "Graphics system files failed (status ${rc}, missing ${missing}):\n${transcript}")
+endif()
+foreach(f ${made})
+  file(COPY ${WORK}/${f} DESTINATION ${SYSDIR})
+endforeach()
+
+# The check: start-up on the shipped files, then each device set up in turn.
+file(WRITE ${WORK}/check/check.script
+  "menu \"Settings\" \"Screen device\"\nreply \"*DEFHARD\"\n"
+  "menu \"Settings\" \"Screen device\"\nreply \"*DEFAULT\"\n")
+set(ENV{TARVO_SYSDIR} ${SYSDIR})
+execute_process(COMMAND ${BATCH} --transcript transcript.txt check.script
+  WORKING_DIRECTORY ${WORK}/check RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+file(READ ${WORK}/check/transcript.txt transcript)
+if(NOT rc EQUAL 0 OR transcript MATCHES "MESSAGE")
+  foreach(f ${made})
+    file(REMOVE ${SYSDIR}/${f})
+  endforeach()
+  message(FATAL_ERROR "The program does not start on the graphics system files (status ${rc}):\n${transcript}")
+endif()
