@@ -217,6 +217,9 @@ std::string applyDevice(const Image& im) {
     WSLUT.BCLCOL[i] = im[dev::kCellColours - 1 + i];
     WSLUT.BCLSTY[i] = im[dev::kCellStyles - 1 + i];
   }
+  // KCITEM is the first colour number past the device's own (257 for a full
+  // table): a number kept for the map items, not an entry of COLIDX, so
+  // nothing here indexes with it and a reader must bound it.
   KCOLOR[11] = devcol + 1;
   for (int i = 1; i <= 121; ++i) setEntry(KCOLOR[10] + i - 1, WSLUT.SCLCOL[i - 1], WSLUT.SCLSTY[i - 1]);
 

@@ -98,7 +98,7 @@ TEST_F(Walk, NewMapViewportsAndClearing) {
   std::string items = lastMenu("Viewports");
   EXPECT_NE(items.find("Zone legend"), std::string::npos) << items;
   EXPECT_NE(items.find("Sites legend"), std::string::npos) << items;
-  EXPECT_NE(items.find("Second legend"), std::string::npos) << items;
+  EXPECT_NE(items.find("Symbol and line kinds"), std::string::npos) << items;
   EXPECT_EQ(items.find("Lines legend"), std::string::npos) << items;
 }
 
