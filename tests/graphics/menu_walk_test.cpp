@@ -102,6 +102,38 @@ TEST_F(Walk, NewMapViewportsAndClearing) {
   EXPECT_EQ(items.find("Lines legend"), std::string::npos) << items;
 }
 
+// The legends offered for each kind of map: the viewport menu shows only
+// those the map carries.
+TEST_F(Walk, LegendsFollowTheKindOfMap) {
+  struct Case {
+    const char* kind;
+    std::vector<std::string> shown, hidden;
+  };
+  const Case cases[] = {
+      {"Boundaries only", {"Default layout", "Symbol and line kinds"}, {"Zone legend", "Lines legend", "Sites legend"}},
+      // Two attributes on lines keep NOVAR 2, and their matrix legend lies
+      // where the default layout puts it, in the zone legend.
+      {"Lines, two attributes", {"Lines legend", "Zone legend"}, {"Sites legend"}},
+      {"Sites, one attribute", {"Sites legend"}, {"Zone legend", "Lines legend"}},
+      {"Zones and lines", {"Zone legend", "Lines legend"}, {"Sites legend"}},
+  };
+  std::string script;
+  for (const Case& c : cases)
+    script += std::string("menu \"Map\" \"New map\"\npick \"") + c.kind + "\"\nmenu \"Map\" \"Viewports\"\n";
+  ASSERT_EQ(run(script), 0) << transcript;
+  size_t at = 0;
+  for (const Case& c : cases) {
+    at = transcript.find("MENU \"Viewports\"\n", at);
+    ASSERT_NE(at, std::string::npos) << c.kind;
+    size_t end = transcript.find("\n", at) + 1;
+    while (end < transcript.size() && transcript.compare(end, 2, "  ") == 0) end = transcript.find('\n', end) + 1;
+    const std::string items = transcript.substr(at, end - at);
+    for (const std::string& s : c.shown) EXPECT_NE(items.find(s), std::string::npos) << c.kind << ": " << items;
+    for (const std::string& h : c.hidden) EXPECT_EQ(items.find(h), std::string::npos) << c.kind << ": " << items;
+    at = end;
+  }
+}
+
 TEST_F(Walk, DeviceMarkerAndColourNameFiles) {
   copy("system/default_dev.dat", "SCREEN.DAT");
   copy("system/markers/square.dat", "BOX.DAT");
