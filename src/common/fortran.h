@@ -31,7 +31,18 @@ constexpr int kBadFormat = 5000;    // the format text does not parse
 constexpr int kBadValue = 5010;     // a field does not convert
 constexpr int kNoItemRoom = 5011;   // a format with no data descriptor met items
 
-struct Node;
+struct Node {
+  enum Kind { Data, Skip, Slash, Colon, Literal, BlankNull, BlankZero, Group };
+  Kind kind = Data;
+  char code = 0;   // I F E D G A for data
+  int repeat = 1;
+  int w = -1;      // -1: not given (A)
+  int d = -1;
+  int e = -1;      // exponent digits, -1 when not given
+  int m = -1;      // minimum digits of Iw.m
+  std::string text;
+  std::vector<Node> children;
+};
 
 class Format {
  public:
@@ -47,19 +58,6 @@ class Format {
   std::vector<Node> nodes_;
   int reversion_ = 0;  // index of the node where the format starts again
   std::string error_;
-};
-
-struct Node {
-  enum Kind { Data, Skip, Slash, Colon, Literal, BlankNull, BlankZero, Group };
-  Kind kind = Data;
-  char code = 0;   // I F E D G A for data
-  int repeat = 1;
-  int w = -1;      // -1: not given (A)
-  int d = -1;
-  int e = -1;      // exponent digits, -1 when not given
-  int m = -1;      // minimum digits of Iw.m
-  std::string text;
-  std::vector<Node> children;
 };
 
 // One value for the writer.
