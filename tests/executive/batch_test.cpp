@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/scratch.h"
 #include "executive/menusrc.h"
 
 namespace fs = std::filesystem;
@@ -186,7 +187,7 @@ TEST_F(Batch, QuitThroughTheMenuEndsTheRun) {
 }
 
 TEST_F(Batch, ShippedTreeQuits) {
-  fs::copy_file(fs::path(TARVO_SYSDIR_BUILD) / "TARVO.MEN", dir / "TARVO.MEN");
+  testsupport::ownMenuFile(dir);
   EXPECT_EQ(run("enter 101\nmenu \"File\" \"Quit Tarvo\"\n"), 0) << transcript;
   EXPECT_TRUE(inOrder({"PULLDOWN \"File\"", "LIST", "  The menu bar holds", "END 0"})) << transcript;
   EXPECT_FALSE(fs::exists(dir / "SAVE.TMP"));

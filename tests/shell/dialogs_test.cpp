@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/scratch.h"
 #include "harness.h"
 #include "shell/shell.h"
 #include "shell/wrappers.h"
@@ -15,10 +16,11 @@ namespace {
 
 bool contains(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
 
-// Each test its own directory: ctest runs them side by side.
+// Each test its own directory under the process's own: ctest runs them side
+// by side, and two builds may run the suite at once.
 fs::path scratch() {
-  return fs::temp_directory_path() /
-         ("tarvo_dialogs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  static const testsupport::ScratchDir root("tarvo-dialogs");
+  return root.path / ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
 // Runs the core's first entry as BODY in a scratch directory.

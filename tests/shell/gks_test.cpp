@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "../support/scratch.h"
 #include "harness.h"
 #include "shell/gks.h"
 #include "shell/gks_device.h"
@@ -284,7 +285,8 @@ TEST_F(Draw, ClearingLeavesThePrinterPageAlone) {
 }
 
 TEST_F(Draw, DeviceContextMisuseIsLoggedAndSurvived) {
-  std::string path = (std::filesystem::temp_directory_path() / "tarvo_gks_windows.out").string();
+  testsupport::ScratchDir scratch("tarvo-gks");
+  std::string path = scratch / "windows.out";
   shell::openLog(path);
   RELDRAWDC();
   GETDRAWDC();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/scratch.h"
 #include "harness.h"
 #include "shell/shell.h"
 #include "shell/wrappers.h"
@@ -107,8 +108,8 @@ TEST(Pulldowns, DroppingStartsTheNumberingAgain) {
 }
 
 TEST(Repaint, HelpIndexRegeneratesOnceOnUncovering) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvo_shell_help";
-  std::filesystem::create_directories(dir);
+  testsupport::ScratchDir scratch("tarvo-shell-help");
+  const std::filesystem::path& dir = scratch.path;
   { std::ofstream(dir / "WTARVO.HLP") << "Line one\nLine two\n"; }
   setenv("TARVO_SYSDIR", dir.c_str(), 1);
   auto r = play("menu \"Help\" \"Tarvo Help\"\npick 1\n", node(1));
@@ -161,9 +162,9 @@ TEST(Replay, StatusesOfTheContract) {
 
 TEST(Replay, TarvoBatchRunsAScript) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / "tarvo_batch_run";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  testsupport::ScratchDir scratch("tarvo-batch-run");
+  const fs::path& dir = scratch.path;
+  testsupport::ownMenuFile(dir);
   { std::ofstream(dir / "s.txt") << "snapshot \"out.png\"   # the blank surface\n"; }
   std::string batch = std::string(TARVO_BINARY_DIR) + "/tarvo-batch";
   std::string cmd = "cd " + dir.string() + " && " + batch + " --size 320x200 --transcript t.txt s.txt";

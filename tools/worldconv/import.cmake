@@ -8,6 +8,10 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 configure_file(${GEO} ${WORK}/WORLDGEO.DAT COPYONLY)
 configure_file(${ATT} ${WORK}/WORLDATT.DAT COPYONLY)
+# A menu file of the run's own: without one the program writes its walk back
+# into the system directory's, which other build steps and tests read at the
+# same time.
+configure_file(${SYSDIR}/TARVO.MEN ${WORK}/TARVO.MEN COPYONLY)
 file(WRITE ${WORK}/import.script
   "menu \"Import\" \"Geographic data (standard text)\"\n"
   "reply \"WORLDGEO\"\n"
