@@ -26,7 +26,7 @@ struct Quiet : ui::Dialogs {
   void addPulldown(const char*, int32_t, const std::string&, const int32_t* values) override { last = values ? values[0] : 0; }
   void dropPulldowns() override {}
   void askString(const std::string&, std::string& text, int32_t& len) override {
-    text = "E";
+    text.assign(1, 'E');
     len = 1;
   }
   void askYesNo(const std::string&, int32_t& a) override { a = -1; }

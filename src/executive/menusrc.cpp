@@ -360,11 +360,11 @@ std::string condText(const Cond& c) {
 std::string condsText(const Cond* c, int n) {
   std::string s;
   for (int i = 0; i < n; ++i)
-    if (c[i].flag != 0) s += " " + condText(c[i]);
+    if (c[i].flag != 0) s += ' ' + condText(c[i]);
   return s.empty() ? s : " if" + s;
 }
 
-std::string label(int32_t wa) { return "w" + std::to_string(wa); }
+std::string label(int32_t wa) { return 'w' + std::to_string(wa); }
 
 }  // namespace
 

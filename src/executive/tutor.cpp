@@ -22,7 +22,7 @@ void TUTOR(int32_t& option) {
   files::ResolvedPath where = files::resolvePath(name);
   if (!where.ok() || !seq::open(unit, where.path, seq::Mode::Read)) {
     SHWMSG(msg);
-    logLine(" " + msg.substr(0, 50));
+    logLine(' ' + msg.substr(0, 50));
     EXECOM.TSKOK = 0;
     return;
   }

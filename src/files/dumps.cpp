@@ -28,7 +28,7 @@ void DMPFIL() {
   if (EXECOM.DBGLEV < 3) return;
   logLine(" SYSTEM FILES");
   for (int32_t k = 1; k <= filnam::kTypes; ++k)
-    logLine(" " + formatI(k, 3) + " INPUT=" + std::string(filnam::inputFull(k), 50) + " OUTPUT=" +
+    logLine(' ' + formatI(k, 3) + " INPUT=" + std::string(filnam::inputFull(k), 50) + " OUTPUT=" +
             std::string(filnam::outputFull(k), 50));
 }
 
@@ -61,9 +61,9 @@ void DMPGHD() {
   logLine(" PROJ ZONE-TYPE MAX-LEVEL" + ints({h.PROJ, h.ZTYPE, h.MAXLEV}, 6));
   logLine(" STATS PZ SP SL XS XF" + ints({h.PZ, h.SP, h.SL, h.XS, h.XF}, 8));
   logLine(" ZONE SEG POINT FAST FEATURE CODES");
-  for (int i = 0; i < 4; ++i) logLine(" " + ints({h.FCMIN[i], h.FCMAX[i]}, 12));
+  for (int i = 0; i < 4; ++i) logLine(' ' + ints({h.FCMIN[i], h.FCMAX[i]}, 12));
   logLine(" PROJECTION" + ints({h.PRJUNT, h.PRJZON, h.PRJSPH}, 4));
-  for (double p : h.PRJPAR) logLine(" " + formatG(p, 20, 12));
+  for (double p : h.PRJPAR) logLine(' ' + formatG(p, 20, 12));
 }
 
 void DMPAHD() {

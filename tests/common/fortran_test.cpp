@@ -254,7 +254,7 @@ TEST(Fortran, RandomTextsNeverCrash) {
     return t;
   };
   for (int k = 0; k < 3000; ++k) {
-    std::string fmt = "(" + randomText(rng() % 16) + ")";
+    std::string fmt = '(' + randomText(rng() % 16) + ")";
     std::string rec = randomText(rng() % 30);
     Format f(fmt);
     auto out = write(f, {1, 2.5f, std::string_view("AB"), -3.0});

@@ -38,7 +38,9 @@ TEST_P(Markers, CheckedAsTheyAreRead) {
   } else {
     EXPECT_EQ(EXECOM.TSKOK, 0);
     EXPECT_TRUE(said(c.message));
-    if (c.message != "ERROR READING START OF DATA FILE") EXPECT_TRUE(said("FAULTY MARKER FILE  NOT USABLE"));
+    if (c.message != "ERROR READING START OF DATA FILE") {
+      EXPECT_TRUE(said("FAULTY MARKER FILE  NOT USABLE"));
+    }
     EXPECT_FALSE(std::filesystem::exists("M.MRK"));
   }
 }
@@ -91,7 +93,9 @@ TEST_P(Names, SortedAndInRange) {
   write("n.dat", text);
   run(ENTCNM, "n.dat", 18, "N.CNM");
   EXPECT_EQ(EXECOM.TSKOK, c.message.empty() ? 1 : 0);
-  if (!c.message.empty()) EXPECT_TRUE(said(c.message));
+  if (!c.message.empty()) {
+    EXPECT_TRUE(said(c.message));
+  }
   int32_t head[3], wa = 26;
   WAOPEN(130, "N.CNM", -1);
   WAGETI(130, head, 3, wa);
