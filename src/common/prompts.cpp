@@ -9,12 +9,6 @@
 
 namespace prompts {
 
-std::string trimmed(const std::string& text, size_t n) {
-  std::string s = text.substr(0, std::min(n, text.size()));
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 namespace {
 
 int32_t listWidth = 79;

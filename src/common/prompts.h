@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/textfield.h"
+
 void ASKTXT(const std::string& prompt, std::string& answer);
 // As ASKTXT with a reply of at most 20 characters.
 void ASKSHT(const std::string& prompt, std::string& answer);
@@ -37,7 +39,7 @@ void HLP5LN(const std::string& l1, const std::string& l2, const std::string& l3,
 
 namespace prompts {
 // The first N characters of TEXT (fewer when it is shorter) without trailing blanks.
-std::string trimmed(const std::string& text, size_t n);
+using textutil::trimmed;
 // The list file's name in the current directory.
 constexpr const char* kListFile = "LISTDLG.TMP";
 }  // namespace prompts

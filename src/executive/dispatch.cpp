@@ -7,6 +7,7 @@
 #include "common/execom.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
+#include "common/textfield.h"
 #include "executive/commands.h"
 #include "files/wafile.h"
 
@@ -14,11 +15,8 @@ namespace dispatch {
 
 namespace {
 
-std::string padded(const std::string& code) {
-  std::string c = code.substr(0, std::min<size_t>(6, code.size()));
-  c.resize(6, ' ');
-  return c;
-}
+// Task codes compare as their six-character fields.
+std::string padded(const std::string& code) { return textutil::padded(code, 6); }
 
 using Groups = std::array<std::vector<const Command*>, 27>;
 

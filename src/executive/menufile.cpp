@@ -1,6 +1,7 @@
 #include "executive/menufile.h"
 
 #include "common/exstat.h"
+#include "common/textfield.h"
 #include "files/wafile.h"
 
 namespace menu {
@@ -20,19 +21,13 @@ bool holdsAll(const std::array<Cond, 4>& c) {
 
 namespace {
 
-std::string padded(const std::string& s, size_t n) {
-  std::string t = s.substr(0, std::min(n, s.size()));
-  t.resize(n, ' ');
-  return t;
-}
-
 void getText(int32_t unit, int32_t& wa, std::string& s, int32_t n) {
   s.assign(n, ' ');
   WAGETC(unit, s.data(), n, wa);
 }
 
 void putText(int32_t unit, int32_t& wa, const std::string& s, int32_t n) {
-  std::string t = padded(s, n);
+  std::string t = textutil::padded(s, n);
   WAPUTC(unit, t.data(), n, wa);
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/textfield.h"
 #include "executive/menufile.h"
 #include "files/wafile.h"
 
@@ -347,11 +348,6 @@ std::string quoted(const std::string& s) {
   return out + "\"";
 }
 
-std::string trimmedCode(const std::string& c) {
-  size_t l = c.find_last_not_of(' ');
-  return l == std::string::npos ? "" : c.substr(0, l + 1);
-}
-
 std::string condText(const Cond& c) {
   return c.flag > 0 ? std::to_string(c.flag) + "=" + std::to_string(c.value)
                     : std::to_string(-c.flag) + "!=" + std::to_string(c.value);
@@ -429,7 +425,7 @@ std::string dump(const std::string& name) {
       for (int i = 0; i < n.h[NUMTSK]; ++i) {
         Task t;
         readTask(kUnit, wa, t);
-        out << "  task " << trimmedCode(t.code) << " " << t.opcode << condsText(t.cond.data(), 4) << "\n";
+        out << "  task " << textutil::trimmed(t.code) << " " << t.opcode << condsText(t.cond.data(), 4) << "\n";
       }
       wa = n.h[WAMENU];
       for (int i = 0; i < n.h[NUMITM]; ++i) {
@@ -461,7 +457,7 @@ std::string dump(const std::string& name) {
         Option o;
         readOption(kUnit, wa, o);
         out << "  option " << (o.key == ' ' ? std::string("_") : std::string(1, o.key)) << " " << quoted(o.text);
-        if (!trimmedCode(o.code).empty()) out << " run " << trimmedCode(o.code) << " " << o.opcode;
+        if (!textutil::trimmed(o.code).empty()) out << " run " << textutil::trimmed(o.code) << " " << o.opcode;
         if (o.wajump > 0) out << " jump " << label(o.wajump);
         if (o.iretn != 0) out << " return " << o.iretn;
         out << "\n";
@@ -477,7 +473,7 @@ std::string dump(const std::string& name) {
         out << condsText(&g.cond, 1) << "\n";
         follow(g.wagoto);
       }
-      if (!trimmedCode(n.extask).empty()) out << "  subtask " << trimmedCode(n.extask) << " " << n.h[SUBOPT] << "\n";
+      if (!textutil::trimmed(n.extask).empty()) out << "  subtask " << textutil::trimmed(n.extask) << " " << n.h[SUBOPT] << "\n";
       out << "end\n";
       text[at] = out.str();
     }

@@ -91,19 +91,3 @@ void ISET30(int32_t& k) { k = 30; }
 void RNGBEL() {
   if (EXECOM.BELLON) seq::write(EXECOM.LUNTRM, "\a");
 }
-
-namespace textutil {
-
-std::string trimmed(const std::string& text, size_t n) {
-  std::string s = text.substr(0, std::min(n, text.size()));
-  s.resize(static_cast<size_t>(LENTRM(s.data(), static_cast<int32_t>(s.size()))));
-  return s;
-}
-
-std::string padded(const std::string& text, size_t n) {
-  std::string s = text.substr(0, std::min(n, text.size()));
-  s.resize(n, ' ');
-  return s;
-}
-
-}  // namespace textutil

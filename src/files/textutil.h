@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/textfield.h"
+
 int32_t LENTRM(const char* text, int32_t n);
 void LJUST(char* text, int32_t n);
 void RJUST(char* text, int32_t n);
@@ -33,10 +35,5 @@ namespace textutil {
 
 // std::string forms for the callers that hold their texts that way.
 inline int32_t lentrm(const std::string& s) { return LENTRM(s.data(), static_cast<int32_t>(s.size())); }
-// The first N characters of TEXT without trailing blanks (N beyond the
-// text's end means the whole text).
-std::string trimmed(const std::string& text, size_t n = std::string::npos);
-// TEXT cut or blank-padded to exactly N characters.
-std::string padded(const std::string& text, size_t n);
 
 }  // namespace textutil
