@@ -57,17 +57,22 @@ bool readI(const std::string& field, int32_t& value) { return fortran::readInt(f
 // Read back as G20.0: no implied decimals.
 bool readReal(const std::string& field, float& value) { return fortran::readReal(field, 0, value) == fortran::kOk; }
 
-void askInteger(const std::string& prompt, bool flag, int32_t& value, int w) {
-  std::string def = fortran::formatI(flag ? value : 0, w);
+// Asks with DEF as the answer offered until the reply reads as a value.
+template <typename T>
+void askUntilRead(const std::string& prompt, const std::string& def, bool (*read)(const std::string&, T&), T& value) {
   for (;;) {
     std::string answer = def;
     ASKSHT(prompt, answer);
-    int32_t v;
-    if (readI(answer, v)) {
+    T v;
+    if (read(answer, v)) {
       value = v;
       return;
     }
   }
+}
+
+void askInteger(const std::string& prompt, bool flag, int32_t& value, int w) {
+  askUntilRead(prompt, fortran::formatI(flag ? value : 0, w), readI, value);
 }
 
 }  // namespace
@@ -90,15 +95,7 @@ void ASKREA(const std::string& prompt, bool flag, float& value) {
   // Trailing zeros from position 12 on are dropped, leaving one.
   for (int i = 20; i >= 12; --i)
     if (def[i - 2] == '0' && def[i - 1] == '0') def[i - 1] = ' ';
-  for (;;) {
-    std::string answer = def;
-    ASKSHT(prompt, answer);
-    float v;
-    if (readReal(answer, v)) {
-      value = v;
-      return;
-    }
-  }
+  askUntilRead(prompt, def, readReal, value);
 }
 
 void ASKINT(const std::string& prompt, bool flag, int32_t& value) { askInteger(prompt, flag, value, 5); }

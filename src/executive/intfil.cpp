@@ -36,18 +36,19 @@ void geographicSummary() {
   for (float v : {h.WXMIN, h.WXMAX, h.WYMIN, h.WYMAX}) win += fortran::formatG(v, 14, 8);
   LSTLIN(win);
   LSTLIN(" NUMBER OF ITEMS IN FILE");
-  LSTLIN(" ZONES         =" + fieldI(h.NZONE, 7));
-  LSTLIN(" POLYGONS      =" + fieldI(h.NPOLY, 7));
-  LSTLIN(" SEGMENTS      =" + fieldI(h.NSEG, 7));
-  LSTLIN(" SITES         =" + fieldI(h.NPNT, 7));
-  LSTLIN(" FAST POLYGONS =" + fieldI(h.NFAST, 7));
-  LSTLIN(" LINE NETWORKS =" + fieldI(h.NNET, 7));
+  struct Count {
+    const char* label;
+    int32_t value;
+  };
+  const Count items[] = {{" ZONES         =", h.NZONE}, {" POLYGONS      =", h.NPOLY},
+                         {" SEGMENTS      =", h.NSEG},  {" SITES         =", h.NPNT},
+                         {" FAST POLYGONS =", h.NFAST}, {" LINE NETWORKS =", h.NNET}};
+  for (const Count& c : items) LSTLIN(c.label + fieldI(c.value, 7));
   LSTLIN(" MAXIMUM NUMBERS OF -");
-  LSTLIN(" POLYGONS IN ZONES        " + fieldI(h.PZ, 8));
-  LSTLIN(" SEGMENTS IN POLYGONS     " + fieldI(h.SP, 8));
-  LSTLIN(" SEGMENTS IN LINES        " + fieldI(h.SL, 8));
-  LSTLIN(" (X,Y)    IN SEGMENTS     " + fieldI(h.XS, 8));
-  LSTLIN(" (X,Y)    IN FAST POLYGONS" + fieldI(h.XF, 8));
+  const Count most[] = {{" POLYGONS IN ZONES        ", h.PZ}, {" SEGMENTS IN POLYGONS     ", h.SP},
+                        {" SEGMENTS IN LINES        ", h.SL}, {" (X,Y)    IN SEGMENTS     ", h.XS},
+                        {" (X,Y)    IN FAST POLYGONS", h.XF}};
+  for (const Count& c : most) LSTLIN(c.label + fieldI(c.value, 8));
   const struct {
     const char* label;
     int i;
