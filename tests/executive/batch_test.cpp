@@ -1,9 +1,6 @@
 // The whole program under the test driver, on menu trees written for the test.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -85,41 +82,21 @@ end
 
 class Batch : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("tarvo-batch-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
   void tree(const std::string& src) {
     std::string error;
     ASSERT_TRUE(menu::compile(src, (dir / "TARVO.MEN").string(), error)) << error;
   }
   // Runs SCRIPT; the transcript lands in `transcript`, the exit status is returned.
   int run(const std::string& script) {
-    std::ofstream(dir / "s.txt") << script;
-    std::string cmd = "cd " + dir.string() + " && TARVO_SYSDIR=" + TARVO_SYSDIR_BUILD +
-                      " QT_QPA_PLATFORM=offscreen " + TARVO_BINARY_DIR +
-                      "/tarvo-batch --transcript t.txt s.txt 2>/dev/null";
-    int rc = std::system(cmd.c_str());
-    std::ifstream t(dir / "t.txt");
-    transcript.assign(std::istreambuf_iterator<char>(t), {});
+    int rc = testsupport::runBatch(dir, script, transcript);
     std::ifstream o(dir / "TARVO.OUT");
     output.assign(std::istreambuf_iterator<char>(o), {});
-    return WEXITSTATUS(rc);
+    return rc;
   }
   // True when the lines appear in the transcript in this order.
-  bool inOrder(const std::vector<std::string>& lines) {
-    size_t at = 0;
-    for (const std::string& l : lines) {
-      at = transcript.find(l, at);
-      if (at == std::string::npos) return false;
-      at += l.size();
-    }
-    return true;
-  }
-  fs::path dir;
+  bool inOrder(const std::vector<std::string>& lines) { return testsupport::inOrder(transcript, lines); }
+  testsupport::ScratchDir scratch{"tarvo-batch"};
+  const fs::path dir = scratch.path;
   std::string transcript, output;
 };
 

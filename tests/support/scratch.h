@@ -6,8 +6,14 @@
 
 #include <stdlib.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -38,5 +44,33 @@ inline void ownMenuFile(const std::filesystem::path& dir) {
   fs::permissions(dir / "TARVO.MEN", fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
 }
 #endif
+
+#if defined(TARVO_SYSDIR_BUILD) && defined(TARVO_BINARY_DIR)
+// Runs tarvo-batch on SCRIPT in DIR over the built system directory, giving
+// DIR the shipped menu file first when it has none. The transcript lands in
+// TRANSCRIPT; the exit status is returned.
+inline int runBatch(const std::filesystem::path& dir, const std::string& script, std::string& transcript) {
+  if (!std::filesystem::exists(dir / "TARVO.MEN")) ownMenuFile(dir);
+  std::ofstream(dir / "s.txt") << script;
+  std::string cmd = "cd '" + dir.string() + "' && TARVO_SYSDIR='" + TARVO_SYSDIR_BUILD +
+                    "' QT_QPA_PLATFORM=offscreen '" + TARVO_BINARY_DIR +
+                    "/tarvo-batch' --transcript t.txt s.txt 2>/dev/null";
+  int rc = std::system(cmd.c_str());
+  std::ifstream t(dir / "t.txt");
+  transcript.assign(std::istreambuf_iterator<char>(t), {});
+  return WEXITSTATUS(rc);
+}
+#endif
+
+// True when LINES stand in TEXT in this order.
+inline bool inOrder(const std::string& text, const std::vector<std::string>& lines) {
+  size_t at = 0;
+  for (const std::string& l : lines) {
+    at = text.find(l, at);
+    if (at == std::string::npos) return false;
+    at += l.size();
+  }
+  return true;
+}
 
 }  // namespace testsupport
