@@ -1,10 +1,15 @@
-// The whole program under the test driver, on menu trees written for the test.
+// The whole program under the test driver, on menu trees written for the
+// test and on the shipped tree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "../support/scratch.h"
+#include "executive/commands.h"
 #include "executive/menusrc.h"
 
 namespace fs = std::filesystem;
@@ -95,10 +100,164 @@ class Batch : public ::testing::Test {
   }
   // True when the lines appear in the transcript in this order.
   bool inOrder(const std::vector<std::string>& lines) { return testsupport::inOrder(transcript, lines); }
+  // The titles of the popups shown, in order.
+  std::vector<std::string> menus() const {
+    std::vector<std::string> out;
+    for (size_t at = 0; (at = transcript.find("\nMENU \"", at)) != std::string::npos;) {
+      at += 7;
+      out.push_back(transcript.substr(at, transcript.find('"', at) - at));
+    }
+    return out;
+  }
   testsupport::ScratchDir scratch{"tarvo-batch"};
   const fs::path dir = scratch.path;
   std::string transcript, output;
 };
+
+// A leaf goes back to the node its item names (returnto), or else to the
+// popup it was picked from: its own go entries are not read on the way
+// down. A popup at the top of a pull-down leaves for the bar by its go.
+const char* kLeaves = R"(
+node root 1 1 "TARVO"
+  task NEWMAP 1000
+  task RUNGKS 1
+  task RUNGKS 11
+  item "Walk" -> walk
+end
+node walk 2 0 "WALK"
+  item "Start" -> start
+  help "The Walk pull-down"
+end
+node start 3 0 "START"
+  title "Start"
+  item "Kinds" -> kinds
+  go walk
+end
+node kinds 4 0 "KINDS"
+  title "Kinds"
+  item "Stay" -> stay
+  item "Broken" -> broken returnto start
+  item "Zones" -> zones returnto start
+end
+node stay 5 0 "STAY"
+  task NEWMAP 3
+  go start
+end
+node broken 6 0 "BROKEN"
+  task NEWMAP 7
+end
+node zones 7 0 "ZONES"
+  task NEWMAP 2
+end
+)";
+
+TEST_F(Batch, LeafGoesWhereItsItemSends) {
+  tree(kLeaves);
+  EXPECT_EQ(run("menu \"Walk\" \"Start\"\npick \"Kinds\"\npick \"Stay\"\npick \"Broken\"\npick \"Zones\"\n"
+                "previous\nenter 101\n"),
+            0)
+      << transcript;
+  // Stay and Broken come back to Kinds, Zones goes on to Start, whose
+  // Previous leaves no popup on screen.
+  EXPECT_EQ(menus(), (std::vector<std::string>{"Start", "Kinds", "Kinds", "Kinds", "Start"})) << transcript;
+  EXPECT_TRUE(inOrder({"MENU \"Kinds\"", "TITLE PARAMETERS FOR NEW MAP", "MENU \"Kinds\"", "MESSAGE 1 PARAM NEWMAP",
+                       "MENU \"Kinds\"", "TITLE PARAMETERS FOR NEW MAP", "MENU \"Start\"", "TITLE PREVIOUS MENU",
+                       "LIST", "  The Walk pull-down", "END 0"}))
+      << transcript;
+}
+
+// The shipped tree as a user walks it: every pull-down item, each popup and
+// its items, Previous back to the bar, and quitting. Every command of the
+// table must be reached on the way.
+TEST_F(Batch, ShippedTreeReachesEveryCommand) {
+  testsupport::ownMenuFile(dir);
+  const fs::path src = fs::path(TARVO_SOURCE_DIR) / "system";
+  fs::copy_file(src / "world_geo.dat", dir / "WGEO.DAT");
+  fs::copy_file(src / "world_att.dat", dir / "WATT.DAT");
+  fs::copy_file(src / "markers" / "square.dat", dir / "BOX.DAT");
+  fs::copy_file(src / "default_cnm.dat", dir / "NAMES.DAT");
+  fs::copy_file(src / "default_dev.dat", dir / "SCREEN.DAT");
+  std::ofstream(dir / "OLD.SAV") << "saved\n";
+
+  // Static: every command of the table is a task of a node the root reaches.
+  const std::string source = "\n" + menu::dump((dir / "TARVO.MEN").string());
+  std::string unreachable;
+  for (const Command& c : commandTable())
+    if (source.find(std::string("  task ") + c.code + " ") == std::string::npos) unreachable += std::string(" ") + c.code;
+  EXPECT_EQ(unreachable, "") << "commands no menu node runs";
+  for (size_t at = 0; (at = source.find("\nnode ", at)) != std::string::npos; ++at) {
+    size_t end = source.find("\nend", at);
+    EXPECT_NE(source.substr(at, end - at).find("\n  help "), std::string::npos) << "no help: " << source.substr(at, 60);
+  }
+
+  std::string script =
+      // The executive trace names every task run.
+      "menu \"Settings\" \"Debugging\"\nyes\nno\nno\nreply \"0\"\n"
+      "menu \"File\" \"List geographic files\"\n"
+      "menu \"File\" \"List attribute files\"\n"
+      "menu \"Import\" \"Geographic data (standard text)\"\nreply \"WGEO\"\nreply \"MINE\"\n"
+      "menu \"Import\" \"Attributes (standard text)\"\nreply \"WATT\"\nreply \"MINE\"\n"
+      "menu \"Import\" \"Marker symbol (text)\"\nreply \"BOX\"\nreply \"BOX\"\n"
+      "menu \"Import\" \"Colour names (text)\"\nreply \"NAMES\"\nreply \"NAMES\"\n"
+      "menu \"File\" \"Interrogate a geographic file\"\nreply \"MINE\"\n"
+      "menu \"File\" \"Interrogate an attribute file\"\nreply \"MINE\"\n"
+      "menu \"File\" \"Delete a saved map\"\nreply \"OLD\"\nyes\n"
+      "menu \"Settings\" \"Trace level\"\nreply \"1\"\n"
+      "menu \"Settings\" \"Help level\"\nreply \"0\"\n"
+      "menu \"Settings\" \"Bell\"\nno\n"
+      "menu \"Settings\" \"Map regeneration\"\nno\n"
+      "menu \"Settings\" \"Screen device\"\nreply \"*DEFAULT\"\n"
+      "menu \"Settings\" \"Make a device file\"\nreply \"SCREEN\"\nreply \"MINE\"\n"
+      // The system directory holds no hand-over file: the command fails.
+      "menu \"Settings\" \"Device chosen in Kimbarol\"\n"
+      "menu \"Settings\" \"Tutorial\"\n"
+      "menu \"Map\" \"New map\"\nprevious\n";
+  for (const char* kind : {"Boundaries only", "Zones, one attribute", "Zones, two attributes", "Lines, one attribute",
+                           "Lines, two attributes", "Sites, one attribute", "Sites, two attributes",
+                           "Zones and lines", "Graph of zones, one attribute", "Graph of zones, two attributes",
+                           "Zones and sites"})
+    script += std::string("menu \"Map\" \"New map\"\npick \"") + kind + "\"\n";
+  script += "menu \"Map\" \"Viewports\"\npick \"Default layout\"\n";
+  for (const char* box : {"Map", "Zone legend", "Sites legend", "Symbol and line kinds", "GIS legend", "Descriptions",
+                          "Diagrams", "Palette"})
+    script += std::string("pick \"") + box + "\"\ndrag 400 100 600 400\n";
+  script += "previous\nmenu \"Map\" \"Clear\"\n";
+  for (const char* part : {"Map", "Zone legend", "Sites legend", "Symbol and line kinds", "GIS legend", "Descriptions",
+                           "Diagrams", "Palette", "Whole display"})
+    script += std::string("pick \"") + part + "\"\n";
+  script += "previous\nmenu \"Settings\" \"Debugging\"\nyes\nno\nno\nreply \"0\"\n"
+            "menu \"File\" \"Quit Tarvo\"\n";
+  ASSERT_EQ(run(script), 0) << transcript;
+
+  std::string missed;
+  for (const Command& c : commandTable()) {
+    std::string code = c.code;
+    code.resize(6, ' ');
+    if (output.find(" ***TASK= " + code + " PARAM=") == std::string::npos) missed += std::string(" ") + c.code;
+  }
+  EXPECT_EQ(missed, "") << "commands the walk did not reach";
+  EXPECT_EQ(output.find("TASK NOT KNOWN"), std::string::npos) << output;
+  EXPECT_EQ(output.find("LOOP WITHOUT A MENU"), std::string::npos) << output;
+  // The one failure is the missing hand-over file.
+  const std::string kimbar = "\nMESSAGE 1 INVALID \\TARVO\\TARVO.TMP FILE";
+  size_t message = transcript.find("\nMESSAGE ");
+  ASSERT_NE(message, std::string::npos);
+  EXPECT_EQ(transcript.substr(message, kimbar.size()), kimbar) << transcript;
+  EXPECT_EQ(transcript.find("\nMESSAGE ", message + 1), std::string::npos) << transcript;
+  // A new map, once started, and "Previous Menu" leave the popups for the
+  // bar: the next popup comes only from a pull-down pick.
+  for (const char* leaving : {"TITLE PARAMETERS FOR NEW MAP", "TITLE PREVIOUS MENU"})
+    for (size_t at = 0; (at = transcript.find(leaving, at)) != std::string::npos; ++at) {
+      size_t menu = transcript.find("\nMENU ", at), bar = transcript.find("TITLE TOOLBAR MENU", at);
+      EXPECT_TRUE(menu == std::string::npos || bar < menu) << transcript.substr(at, 400);
+    }
+  // Viewports and Clear stay up for the next choice.
+  std::vector<std::string> shown = menus();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "Viewports"), 10);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "Clear"), 10);
+  EXPECT_FALSE(fs::exists(dir / "OLD.SAV"));
+  EXPECT_TRUE(fs::exists(dir / "MINE.GEO") && fs::exists(dir / "MINE.ATT") && fs::exists(dir / "MINE.DEV"));
+}
 
 TEST_F(Batch, MenuBarFollowsTheStatesOfTheMap) {
   tree(kTree);
