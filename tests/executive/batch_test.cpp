@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -166,6 +168,47 @@ TEST_F(Batch, LeafGoesWhereItsItemSends) {
       << transcript;
 }
 
+// The shipped tree as compiled: help on every node, a task for every
+// command of the table, and a way out of every popup that a pull-down
+// opens (such a popup is its own previous node).
+TEST(ShippedTree, HelpCommandsAndWaysOut) {
+  std::map<std::string, std::string> nodes;  // label -> the node's lines
+  std::istringstream in(menu::dump((fs::path(TARVO_SYSDIR_BUILD) / "TARVO.MEN").string()));
+  std::string line, label;
+  while (std::getline(in, line))
+    if (line.rfind("node ", 0) == 0) label = line.substr(5, line.find(' ', 5) - 5);
+    else if (!label.empty()) nodes[label] += line + "\n";
+  auto targets = [&](const std::string& n) {
+    std::vector<std::string> out;
+    std::istringstream lines(nodes[n]);
+    std::string l;
+    while (std::getline(lines, l))
+      if (l.rfind("  item ", 0) == 0) {
+        size_t at = l.find("-> ") + 3;
+        out.push_back(l.substr(at, l.find(' ', at) - at));
+      }
+    return out;
+  };
+  std::string all, noHelp, noWayOut;
+  for (const auto& [n, text] : nodes) {
+    all += text;
+    if (text.find("  help ") == std::string::npos) noHelp += " " + n;
+  }
+  for (const std::string& pull : targets("w1"))
+    for (const std::string& popup : targets(pull)) {
+      const std::string& text = nodes[popup];
+      if (text.find("  item ") != std::string::npos && text.find("  go ") == std::string::npos &&
+          text.find("  option E") == std::string::npos)
+        noWayOut += " " + popup;
+    }
+  std::string unreachable;
+  for (const Command& c : commandTable())
+    if (all.find(std::string("  task ") + c.code + " ") == std::string::npos) unreachable += std::string(" ") + c.code;
+  EXPECT_EQ(noHelp, "") << "nodes without help";
+  EXPECT_EQ(noWayOut, "") << "popups whose Previous shows them again";
+  EXPECT_EQ(unreachable, "") << "commands no menu node runs";
+}
+
 // The shipped tree as a user walks it: every pull-down item, each popup and
 // its items, Previous back to the bar, and quitting. Every command of the
 // table must be reached on the way.
@@ -178,17 +221,6 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   fs::copy_file(src / "default_cnm.dat", dir / "NAMES.DAT");
   fs::copy_file(src / "default_dev.dat", dir / "SCREEN.DAT");
   std::ofstream(dir / "OLD.SAV") << "saved\n";
-
-  // Static: every command of the table is a task of a node the root reaches.
-  const std::string source = "\n" + menu::dump((dir / "TARVO.MEN").string());
-  std::string unreachable;
-  for (const Command& c : commandTable())
-    if (source.find(std::string("  task ") + c.code + " ") == std::string::npos) unreachable += std::string(" ") + c.code;
-  EXPECT_EQ(unreachable, "") << "commands no menu node runs";
-  for (size_t at = 0; (at = source.find("\nnode ", at)) != std::string::npos; ++at) {
-    size_t end = source.find("\nend", at);
-    EXPECT_NE(source.substr(at, end - at).find("\n  help "), std::string::npos) << "no help: " << source.substr(at, 60);
-  }
 
   std::string script =
       // The executive trace names every task run.
