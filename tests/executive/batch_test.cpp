@@ -287,6 +287,7 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   std::vector<std::string> shown = menus();
   EXPECT_EQ(std::count(shown.begin(), shown.end(), "Viewports"), 10);
   EXPECT_EQ(std::count(shown.begin(), shown.end(), "Clear"), 10);
+  EXPECT_TRUE(inOrder({"TITLE TUTORIAL", "TARVO TUTORIAL - PAGE 1", "TITLE TUTORIAL", "TARVO TUTORIAL - PAGE 2"}));
   EXPECT_FALSE(fs::exists(dir / "OLD.SAV"));
   EXPECT_TRUE(fs::exists(dir / "MINE.GEO") && fs::exists(dir / "MINE.ATT") && fs::exists(dir / "MINE.DEV"));
 }
