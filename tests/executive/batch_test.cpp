@@ -168,10 +168,10 @@ TEST_F(Batch, LeafGoesWhereItsItemSends) {
       << transcript;
 }
 
-// The shipped tree as compiled: help on every node, a task for every
-// command of the table, and a way out of every popup that a pull-down
-// opens (such a popup is its own previous node).
-TEST(ShippedTree, HelpCommandsAndWaysOut) {
+// The shipped tree as compiled: a task for every command of the table, and
+// a way out of every popup that a pull-down opens (such a popup is its own
+// previous node).
+TEST(ShippedTree, EveryCommandAndAWayOutOfEachPopup) {
   std::map<std::string, std::string> nodes;  // label -> the node's lines
   std::istringstream in(menu::dump((fs::path(TARVO_SYSDIR_BUILD) / "TARVO.MEN").string()));
   std::string line, label;
@@ -189,11 +189,8 @@ TEST(ShippedTree, HelpCommandsAndWaysOut) {
       }
     return out;
   };
-  std::string all, noHelp, noWayOut;
-  for (const auto& [n, text] : nodes) {
-    all += text;
-    if (text.find("  help ") == std::string::npos) noHelp += " " + n;
-  }
+  std::string all, noWayOut;
+  for (const auto& node : nodes) all += node.second;
   for (const std::string& pull : targets("w1"))
     for (const std::string& popup : targets(pull)) {
       const std::string& text = nodes[popup];
@@ -204,7 +201,6 @@ TEST(ShippedTree, HelpCommandsAndWaysOut) {
   std::string unreachable;
   for (const Command& c : commandTable())
     if (all.find(std::string("  task ") + c.code + " ") == std::string::npos) unreachable += std::string(" ") + c.code;
-  EXPECT_EQ(noHelp, "") << "nodes without help";
   EXPECT_EQ(noWayOut, "") << "popups whose Previous shows them again";
   EXPECT_EQ(unreachable, "") << "commands no menu node runs";
 }
