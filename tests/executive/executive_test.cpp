@@ -428,7 +428,7 @@ end
 )");
   pull("Tools", "Pass");
   EXPECT_EQ(d.menuTitle, "Pass");
-  EXENTR(200, 0);  // state 7 is 0: plain back up, to the pull-down's node
+  EXENTR(200, 0);  // state 7 is 0: plain back up, and a popup a pull-down opens is its own previous node
   EXPECT_EQ(d.menuTitle, "Pass");
   pick("Leaf");    // sets state 7; back up into PASS, whose go entry now holds
   EXPECT_EQ(ran.back(), "SAVMAP 1");
