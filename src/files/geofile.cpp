@@ -22,17 +22,13 @@ using recchk::count;
 using recchk::pack;
 using recchk::unpack;
 
-// The end of the file, taken once per record: each record is checked
-// before its fixed part and again before its lists.
-struct Within {
-  int64_t size;
-  explicit Within(int32_t unit) : size(recchk::fileWords(unit)) {}
-  void operator()(int64_t wa, int64_t words) const {
-    if (wa < 1 || wa + words - 1 > size) recchk::refuse("GEOGRAPHIC FILE DAMAGED - RECORD BEYOND END OF FILE");
-  }
+// Each record is checked before its fixed part and again before its lists.
+struct Record : recchk::Record {
+  Record(int32_t unit, int32_t& wa) : recchk::Record(kKind, unit, wa) {}
 };
 
-// Room for the variable part of the largest record (a full fast polygon).
+// Room for the variable part of the largest record (a full fast polygon),
+// when it does not lie in the layer's cache.
 int32_t* scratch() {
   static int32_t words[geo::kMaxCodes + 2 * geo::kMaxPointsInFast];
   return words;
@@ -94,20 +90,18 @@ void GEOWHD(int32_t unit, int32_t& wa) {
 }
 
 void GEORZN(int32_t unit, int32_t& wa) {
-  Within within(unit);
-  within(wa, 5);
-  int32_t w[5];
-  WAGETI(unit, w, 5, wa);
+  Record in(unit, wa);
+  int32_t room[5];
+  const int32_t* w = in.take(5, room);
   int32_t npol = w[3], nfc = w[4];
   count(kKind, "ZONE POLYGON COUNT", npol, 0, geo::kMaxPolysInZone);
   codes(nfc, "ZONE FEATURE CODE COUNT");
-  within(wa, nfc + npol);
+  // The codes and the polygon list in one piece.
+  in.check(nfc + npol);
   unpack(w, GEOTXT.ZONNAM, 10);
   GEOCUR.NPOLZ = npol;
   GEOCUR.NFCZ = nfc;
-  // The codes and the polygon list in one transfer.
-  int32_t* rest = scratch();
-  WAGETI(unit, rest, nfc + npol, wa);
+  const int32_t* rest = in.take(scratch());
   std::memcpy(GEOLST.FCZON, rest, 4 * nfc);
   std::memcpy(GEOLST.POLLST, rest + nfc, 4 * npol);
 }
@@ -127,13 +121,12 @@ void GEOWZN(int32_t unit, int32_t& wa) {
 }
 
 void GEORPL(int32_t unit, int32_t& wa) {
-  Within within(unit);
-  within(wa, 16);
-  int32_t w[16];
-  WAGETI(unit, w, 16, wa);
+  Record in(unit, wa);
+  int32_t room[16];
+  const int32_t* w = in.take(16, room);
   int32_t nseg = w[15];
   count(kKind, "POLYGON SEGMENT COUNT", nseg, 0, geo::kMaxSegsInPoly);
-  within(wa, nseg);
+  in.check(nseg);
   unpack(w, GEOTXT.PZONE, 10);
   unpack(w + 3, GEOTXT.PINZON, 10);
   for (int i = 0; i < 4; ++i) GEOCUR.PWIND[i] = asReal(w[6 + i]);
@@ -143,7 +136,7 @@ void GEORPL(int32_t unit, int32_t& wa) {
   GEOCUR.POLID = w[13];
   GEOCUR.PLEVEL = w[14];
   GEOCUR.NSEGP = nseg;
-  WAGETI(unit, GEOLST.SEGLST, nseg, wa);
+  in.takeInto(GEOLST.SEGLST);
 }
 
 void GEOWPL(int32_t unit, int32_t& wa) {
@@ -166,15 +159,16 @@ void GEOWPL(int32_t unit, int32_t& wa) {
 
 void GEORSG(int32_t unit, int32_t& wa) {
   if (wa < 0) wa = -wa;
-  Within within(unit);
-  within(wa, 20);
-  int32_t w[20];
-  WAGETI(unit, w, 20, wa);
+  Record in(unit, wa);
+  int32_t room[20];
+  const int32_t* w = in.take(20, room);
   int32_t nfc = w[13], flag = w[14], npts = w[15];
   codes(nfc, "SEGMENT FEATURE CODE COUNT");
   count(kKind, "SEGMENT POINT COUNT", npts, 0, geo::kMaxPointsInSeg);
   bool address = (flag & 0xFF) != 0;
-  within(wa, nfc + (address ? 15 : 0) + 2 * static_cast<int64_t>(npts));
+  // Codes, address block and points in one piece.
+  int32_t nadr = address ? 15 : 0;
+  in.check(nfc + nadr + 2 * npts);
   unpack(w, GEOTXT.LZONE, 10);
   unpack(w + 3, GEOTXT.RZONE, 10);
   unpack(w + 6, GEOTXT.LINNAM, 10);
@@ -186,10 +180,7 @@ void GEORSG(int32_t unit, int32_t& wa) {
   GEOCUR.ADRFLG = flag;
   GEOCUR.NPTS = npts;
   for (int i = 0; i < 4; ++i) GEOCUR.SWIND[i] = asReal(w[16 + i]);
-  // Codes, address block and points in one transfer.
-  int32_t* rest = scratch();
-  int32_t nadr = address ? 15 : 0;
-  WAGETI(unit, rest, nfc + nadr + 2 * npts, wa);
+  const int32_t* rest = in.take(scratch());
   std::memcpy(GEOLST.FCSEG, rest, 4 * nfc);
   if (address) {
     const int32_t* a = rest + nfc;
@@ -234,18 +225,17 @@ void GEOWSG(int32_t unit, int32_t& wa) {
 }
 
 void GEORPT(int32_t unit, int32_t& wa) {
-  Within within(unit);
-  within(wa, 13);
-  int32_t w[13];
-  WAGETI(unit, w, 13, wa);
+  Record in(unit, wa);
+  int32_t room[13];
+  const int32_t* w = in.take(13, room);
   int32_t nfc = w[12];
   codes(nfc, "POINT FEATURE CODE COUNT");
-  within(wa, nfc);
+  in.check(nfc);
   unpack(w, GEOTXT.PNTNAM, 40);
   GEOCUR.PX = asReal(w[10]);
   GEOCUR.PY = asReal(w[11]);
   GEOCUR.NFCP = nfc;
-  WAGETI(unit, GEOLST.FCPNT, nfc, wa);
+  in.takeInto(GEOLST.FCPNT);
 }
 
 void GEOWPT(int32_t unit, int32_t& wa) {
@@ -261,17 +251,16 @@ void GEOWPT(int32_t unit, int32_t& wa) {
 }
 
 void GEORNT(int32_t unit, int32_t& wa) {
-  Within within(unit);
-  within(wa, 8);
-  int32_t w[8];
-  WAGETI(unit, w, 8, wa);
+  Record in(unit, wa);
+  int32_t room[8];
+  const int32_t* w = in.take(8, room);
   int32_t nseg = w[7];
   count(kKind, "NETWORK SEGMENT COUNT", nseg, 0, geo::kMaxSegsInNet);
-  within(wa, nseg);
+  in.check(nseg);
   unpack(w, GEOTXT.NETNAM, 10);
   for (int i = 0; i < 4; ++i) GEOCUR.NWIND[i] = asReal(w[3 + i]);
   GEOCUR.NSEGN = nseg;
-  WAGETI(unit, GEOCUR.NETSEG, nseg, wa);
+  in.takeInto(GEOCUR.NETSEG);
 }
 
 void GEOWNT(int32_t unit, int32_t& wa) {
@@ -287,20 +276,18 @@ void GEOWNT(int32_t unit, int32_t& wa) {
 }
 
 void GEORFP(int32_t unit, int32_t& wa) {
-  Within within(unit);
-  within(wa, 6);
-  int32_t w[6];
-  WAGETI(unit, w, 6, wa);
+  Record in(unit, wa);
+  int32_t room[6];
+  const int32_t* w = in.take(6, room);
   int32_t npts = w[3], nfc = w[5];
   count(kKind, "FAST POLYGON POINT COUNT", npts, 0, geo::kMaxPointsInFast);
   codes(nfc, "FAST POLYGON FEATURE CODE COUNT");
-  within(wa, nfc + 2 * static_cast<int64_t>(npts));
+  in.check(nfc + 2 * npts);
   unpack(w, GEOTXT.FSTNAM, 10);
   GEOCUR.NPTF = npts;
   GEOCUR.FVAL = asReal(w[4]);
   GEOCUR.NFCF = nfc;
-  int32_t* rest = scratch();
-  WAGETI(unit, rest, nfc + 2 * npts, wa);
+  const int32_t* rest = in.take(scratch());
   std::memcpy(GEOLST.FCFST, rest, 4 * nfc);
   std::memcpy(FSTXY.FX, rest + nfc, 4 * npts);
   std::memcpy(FSTXY.FY, rest + nfc + npts, 4 * npts);
@@ -323,10 +310,11 @@ void GEOWFP(int32_t unit, int32_t& wa) {
 }
 
 void GEORPW(int32_t unit, int32_t& wa) {
-  Within within(unit);
-  within(wa, 5);
-  WAGETR(unit, GEOCUR.PWWIND, 4, wa);
-  WAGETI(unit, &GEOCUR.FSTWA, 1, wa);
+  Record in(unit, wa);
+  int32_t room[5];
+  const int32_t* w = in.take(5, room);
+  std::memcpy(GEOCUR.PWWIND, w, 4 * 4);
+  GEOCUR.FSTWA = w[4];
 }
 
 void GEOWPW(int32_t unit, int32_t& wa) {

@@ -9,8 +9,8 @@ int64_t fileWords(int32_t unit) {
 
 void refuse(const std::string& message) { throw WaError(message, 99); }
 
-void count(const char* kind, const char* what, int64_t value, int64_t low, int64_t high) {
-  if (value < low || value > high) refuse(std::string(kind) + " FILE DAMAGED - " + what + " OUT OF RANGE");
+void outOfRange(const char* kind, const char* what) {
+  refuse(std::string(kind) + " FILE DAMAGED - " + what + " OUT OF RANGE");
 }
 
 void within(const char* kind, int32_t unit, int64_t wa, int64_t words) {

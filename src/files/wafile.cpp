@@ -37,6 +37,9 @@ struct Slot {
   int fd = -1;
   std::string path;
   int32_t count = 0;  // records in the run
+  // Leading records of the run that came whole from the file and lie at or
+  // below H: reads within them need no per-record check.
+  int32_t readable = 0;
   // The highest record number written into the run but not yet to the file.
   int32_t pendingHigh = 0;
   std::vector<int32_t> words;
@@ -50,11 +53,20 @@ std::array<Slot, wafile::kSlots>& table() {
   return t;
 }
 
-Slot* findSlot(int32_t unit) {
+// Calls come in runs on one unit; the slot last found is tried first. A
+// closed slot has unit 0, so the memo never outlives its file.
+Slot* recentSlot = nullptr;
+
+Slot* scanSlots(int32_t unit) {
   if (unit == 0) return nullptr;
   for (Slot& s : table())
-    if (s.unit == unit) return &s;
+    if (s.unit == unit) return recentSlot = &s;
   return nullptr;
+}
+
+inline Slot* findSlot(int32_t unit) {
+  if (recentSlot && recentSlot->unit == unit && unit != 0) return recentSlot;
+  return scanSlots(unit);
 }
 
 // Words stand little-endian on disk whatever the host.
@@ -143,8 +155,10 @@ int32_t flush(Slot& s) {
 }
 
 void dropRun(Slot& s) {
+  if (wafile::viewWindow.unit == s.unit) wafile::viewWindow = {};
   s.buffered = -1;
   s.count = 0;
+  s.readable = 0;
   s.dirty.fill(0);
   s.missing.fill(0);
   s.modified = 0;
@@ -174,6 +188,7 @@ int32_t load(Slot& s, int64_t rec) {
   std::fill(s.words.begin() + whole * kWords, s.words.begin() + static_cast<int64_t>(n) * kWords, 0);
   s.buffered = static_cast<int32_t>(rec);
   s.count = n;
+  s.readable = static_cast<int32_t>(whole);
   return 0;
 }
 
@@ -204,6 +219,15 @@ int32_t* record(Slot& s, int64_t rec, bool write, int32_t& status) {
   return s.words.data() + i * kWords;
 }
 
+// Words FIRST to LAST (from 0) when they lie in records of the run that
+// can be read as they stand.
+const int32_t* cached(const Slot& s, int64_t first, int64_t last) {
+  int64_t off = first - static_cast<int64_t>(s.buffered) * kWords;
+  int64_t room = static_cast<int64_t>(s.readable) * kWords - off;
+  if (s.readable == 0 || off < 0 || last - first >= room) return nullptr;
+  return s.words.data() + off;
+}
+
 // Moves N words at word address WA; the split into record pieces follows
 // from the addresses alone.
 int32_t transfer(int32_t unit, void* data, int32_t n, int32_t wa, bool write) {
@@ -214,6 +238,24 @@ int32_t transfer(int32_t unit, void* data, int32_t n, int32_t wa, bool write) {
   int64_t first = static_cast<int64_t>(wa) - 1;
   int64_t last = first + n - 1;
   if (first < 0 || last > INT32_MAX - 1) return kAboveHigh;
+  // Most calls lie in the cached run: one copy, no per-record steps.
+  if (!write) {
+    if (const int32_t* from = cached(*s, first, last)) {
+      std::memcpy(data, from, static_cast<size_t>(n) * 4);
+      return 0;
+    }
+  } else if (s->buffered >= 0) {
+    // A write within one record of the run marks just that record.
+    int64_t off = first - static_cast<int64_t>(s->buffered) * kWords;
+    int64_t i = off / kWords;
+    if (off >= 0 && i < s->count && off % kWords + n <= kWords && !s->missing[i]) {
+      s->dirty[i] = 1;
+      s->modified = 1;
+      s->pendingHigh = std::max(s->pendingHigh, static_cast<int32_t>(s->buffered + i + 2));
+      std::memcpy(s->words.data() + off, data, static_cast<size_t>(n) * 4);
+      return 0;
+    }
+  }
   char* p = static_cast<char*>(data);
   int64_t w = first;
   while (w <= last) {
@@ -276,7 +318,9 @@ int32_t openSlot(int32_t unit, const std::string& name, int32_t mode) {
   s->high = high;
   s->fd = fd;
   s->path = where.path;
-  s->words.assign(static_cast<size_t>(kCacheRecords) * kWords, 0);
+  // A buffer left by an earlier file is reused: load() writes every word
+  // of a run before it is read.
+  s->words.resize(static_cast<size_t>(kCacheRecords) * kWords);
   dropRun(*s);
   return 0;
 }
@@ -291,7 +335,10 @@ int32_t closeSlot(Slot& s) {
   }
   if (::close(s.fd) != 0 && st == 0) st = errno ? errno : EIO;
   if (s.mode == 0) ::unlink(s.path.c_str());
+  std::vector<int32_t> buffer = std::move(s.words);
+  dropRun(s);
   s = Slot{};
+  s.words = std::move(buffer);
   return st;
 }
 
@@ -417,6 +464,18 @@ int32_t openUnits(int32_t* units) {
   for (Slot& s : table())
     if (s.unit != 0) units[n++] = s.unit;
   return n;
+}
+
+ViewWindow viewWindow;
+
+Cached findView(int32_t unit, int32_t wa) {
+  Slot* s = findSlot(unit);
+  if (!s || s->readable == 0) return {nullptr, 0};
+  int64_t first = static_cast<int64_t>(s->buffered) * kWords + 1;
+  int64_t end = first + static_cast<int64_t>(s->readable) * kWords;
+  if (wa < first || wa >= end) return {nullptr, 0};
+  viewWindow = {unit, first, end, s->words.data()};
+  return {s->words.data() + (wa - first), static_cast<int32_t>(end - wa)};
 }
 
 void closeAll() {

@@ -53,6 +53,36 @@ bool isOpen(int32_t unit);
 int32_t highWaterMark(int32_t unit);
 // Writes the open units into UNITS (room for kSlots) and returns their count.
 int32_t openUnits(int32_t* units);
+
+// Words in place in the cache: N of them from WORDS on (N is 0 for none).
+struct Cached {
+  const int32_t* words;
+  int32_t n;
+};
+
+// What view() found last, so that answers from the same stretch come
+// inline: word addresses FIRST to END - 1 of UNIT stand at WORDS. The layer
+// clears it whenever that unit's cache changes.
+struct ViewWindow {
+  int32_t unit = 0;
+  int64_t first = 0;
+  int64_t end = 0;
+  const int32_t* words = nullptr;
+};
+extern ViewWindow viewWindow;
+Cached findView(int32_t unit, int32_t wa);
+
+// The words from WA on that lie in cached records the file holds, in place;
+// none when WA's record is not cached so. Nothing is read and WA is not
+// moved. Record readers take a record this way and fall back on WAGETI.
+// The words stay valid until the next call on the layer.
+inline Cached view(int32_t unit, int32_t wa) {
+  const ViewWindow& w = viewWindow;
+  if (unit == w.unit && unit != 0 && wa >= w.first && wa < w.end)
+    return {w.words + (wa - w.first), static_cast<int32_t>(w.end - wa)};
+  return findView(unit, wa);
+}
+
 // Closes every open unit; every unit is closed even when one fails, and the
 // first failure is thrown afterwards.
 void closeAll();
