@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 
+#include "datafix.h"
 #include "tempdir.h"
 
 namespace {
@@ -25,16 +26,6 @@ class WaFile : public ::testing::Test {
   std::string file(const std::string& n) { return dir / n; }
   void TearDown() override { wafile::closeAll(); }
 };
-
-int32_t statusOf(const std::function<void()>& f, std::string* message = nullptr) {
-  try {
-    f();
-  } catch (const WaError& e) {
-    if (message) *message = e.what();
-    return e.status;
-  }
-  return 0;
-}
 
 TEST_F(WaFile, LayoutOfThreeRecords) {
   std::vector<int32_t> w(300);
@@ -107,7 +98,7 @@ TEST_F(WaFile, NewFileWithoutWritesThenReadFails) {
   WAOPEN(12, file("E.DAT"), -1);
   int32_t wa = 1, v = 0;
   std::string msg;
-  EXPECT_EQ(statusOf([&] { WAGETI(12, &v, 1, wa); }, &msg), -10);
+  EXPECT_EQ(datafix::refusal([&] { WAGETI(12, &v, 1, wa); }, &msg), -10);
   EXPECT_EQ(msg, " WARW - IO ERROR NO       -10 ON LUN  12");
   EXPECT_EQ(wa, 1);
 }
@@ -205,7 +196,7 @@ TEST_F(WaFile, NegativeCountedLengthFails) {
   WAPUTI(6, &bad, 1, wa);
   char t[4];
   wa = 1;
-  EXPECT_NE(statusOf([&] { WAGETS(6, t, 4, wa); }), 0);
+  EXPECT_NE(datafix::refusal([&] { WAGETS(6, t, 4, wa); }), 0);
 }
 
 TEST_F(WaFile, DoublesLowWordFirst) {
@@ -248,7 +239,7 @@ TEST_F(WaFile, ReadAndUpdateModes) {
   WAGETI(8, r, 1, wa);
   EXPECT_EQ(r[0], 9);
   // A read-only unit is never written.
-  EXPECT_NE(statusOf([&] { WAPUTI(8, &nine, 1, wa); }), 0);
+  EXPECT_NE(datafix::refusal([&] { WAPUTI(8, &nine, 1, wa); }), 0);
   WACLOS(8);
   EXPECT_EQ(diskWord(fileBytes(file("U.DAT")), 1, 1), 3);
 }
@@ -282,23 +273,23 @@ TEST_F(WaFile, ScratchIsDeletedAtClose) {
 TEST_F(WaFile, OpenFailures) {
   std::string msg;
   for (int32_t u = 1; u <= 7; ++u) WAOPEN(u, file("F" + std::to_string(u)), 2);
-  EXPECT_EQ(statusOf([&] { WAOPEN(8, file("F8"), 2); }, &msg), -200);
+  EXPECT_EQ(datafix::refusal([&] { WAOPEN(8, file("F8"), 2); }, &msg), -200);
   std::string name50 = file("F8");
   name50.resize(50, ' ');
   EXPECT_EQ(msg, " WAOPEN - IO ERROR OPENING FILE " + name50 + "      -200  -200");
   WACLOS(7);
-  EXPECT_EQ(statusOf([&] { WAOPEN(3, file("X"), 2); }), -200);  // unit already open
-  EXPECT_EQ(statusOf([&] { WAOPEN(0, file("X"), 2); }), -200);  // unit 0 marks a free slot
-  EXPECT_EQ(statusOf([&] { WAOPEN(7, file("MISSING"), -1); }), ENOENT);
-  EXPECT_EQ(statusOf([&] { WAOPEN(7, file("MISSING"), 1); }), ENOENT);
-  EXPECT_NE(statusOf([&] { WAOPEN(7, file("X"), 3); }), 0);
+  EXPECT_EQ(datafix::refusal([&] { WAOPEN(3, file("X"), 2); }), -200);  // unit already open
+  EXPECT_EQ(datafix::refusal([&] { WAOPEN(0, file("X"), 2); }), -200);  // unit 0 marks a free slot
+  EXPECT_EQ(datafix::refusal([&] { WAOPEN(7, file("MISSING"), -1); }), ENOENT);
+  EXPECT_EQ(datafix::refusal([&] { WAOPEN(7, file("MISSING"), 1); }), ENOENT);
+  EXPECT_NE(datafix::refusal([&] { WAOPEN(7, file("X"), 3); }), 0);
   EXPECT_FALSE(wafile::isOpen(7));
   WACLOS(99);  // not open: ignored
 }
 
 TEST_F(WaFile, DamagedFilesFailCleanly) {
   writeBytes(file("SHORT.DAT"), std::vector<unsigned char>(100, 0));
-  EXPECT_NE(statusOf([&] { WAOPEN(1, file("SHORT.DAT"), -1); }), 0);
+  EXPECT_NE(datafix::refusal([&] { WAOPEN(1, file("SHORT.DAT"), -1); }), 0);
   EXPECT_FALSE(wafile::isOpen(1));
 
   // The header claims five records; the file holds two.
@@ -309,27 +300,27 @@ TEST_F(WaFile, DamagedFilesFailCleanly) {
   std::vector<int32_t> r(256);
   int32_t wa = 1;
   WAGETI(1, r.data(), 256, wa);
-  EXPECT_NE(statusOf([&] { WAGETI(1, r.data(), 256, wa); }), 0);
+  EXPECT_NE(datafix::refusal([&] { WAGETI(1, r.data(), 256, wa); }), 0);
   EXPECT_EQ(wa, 257);
   // Word addresses outside the file are refused, not taken as offsets.
   wa = 0;
-  EXPECT_NE(statusOf([&] { WAGETI(1, r.data(), 1, wa); }), 0);
+  EXPECT_NE(datafix::refusal([&] { WAGETI(1, r.data(), 1, wa); }), 0);
   wa = -300;
-  EXPECT_NE(statusOf([&] { WAGETI(1, r.data(), 1, wa); }), 0);
+  EXPECT_NE(datafix::refusal([&] { WAGETI(1, r.data(), 1, wa); }), 0);
   wa = INT32_MAX;
-  EXPECT_NE(statusOf([&] { WAGETI(1, r.data(), 2, wa); }), 0);
+  EXPECT_NE(datafix::refusal([&] { WAGETI(1, r.data(), 2, wa); }), 0);
   // The unit survives its failures and closes normally.
-  EXPECT_EQ(statusOf([&] { WACLOS(1); }), 0);
+  EXPECT_EQ(datafix::refusal([&] { WACLOS(1); }), 0);
   int32_t v = 1;
   wa = 1;
-  EXPECT_EQ(statusOf([&] { WAPUTI(2, &v, 1, wa); }), -200);
+  EXPECT_EQ(datafix::refusal([&] { WAPUTI(2, &v, 1, wa); }), -200);
 }
 
 TEST_F(WaFile, HostRefusalsBecomeStatuses) {
   std::filesystem::create_directory(file("DIR"));
-  EXPECT_EQ(statusOf([&] { WAOPEN(2, file("DIR"), 1); }), EISDIR);
-  EXPECT_EQ(statusOf([&] { WAOPEN(2, file("DIR"), -1); }), EISDIR);
-  EXPECT_EQ(statusOf([&] { WAOPEN(2, file("NODIR/X.DAT"), 2); }), ENOENT);
+  EXPECT_EQ(datafix::refusal([&] { WAOPEN(2, file("DIR"), 1); }), EISDIR);
+  EXPECT_EQ(datafix::refusal([&] { WAOPEN(2, file("DIR"), -1); }), EISDIR);
+  EXPECT_EQ(datafix::refusal([&] { WAOPEN(2, file("NODIR/X.DAT"), 2); }), ENOENT);
   EXPECT_FALSE(wafile::isOpen(2));
 }
 
