@@ -2,7 +2,6 @@
 // the derived records, without any file.
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "exchange/stdgeo.h"
 #include "stdtext.h"
@@ -38,7 +37,14 @@ Built readAndBuild(const std::string& text, int option = 1) {
   return b;
 }
 
-std::string crlf(const std::string& s) { return std::regex_replace(s, std::regex("\n"), "\r\n"); }
+std::string crlf(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
 
 }  // namespace
 
