@@ -173,7 +173,7 @@ void HITXC(float x, float y, const std::string& text, int32_t nchar, int32_t idt
   TXTPUT(x - offx, y - offy, text.substr(0, nchar > 0 ? static_cast<size_t>(nchar) : 0));
 }
 
-void HITXT(float x, float y, const std::string& text, int32_t nchar, int32_t idtxt) {
+void HITXT(float x, float y, const std::string& text, [[maybe_unused]] int32_t nchar, int32_t idtxt) {
   textStyle(idtxt);
   GSTXP(0);
   GSTXAL(1, 4);

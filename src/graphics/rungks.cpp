@@ -106,7 +106,9 @@ bool readDeviceFile(const std::string& name, Image& image, std::string& message)
   }
   if (image[dev::kVersionWord - 1] != dev::kVersion) {
     message = "DEVICE FILE FORMAT SUPERSEDED";
-    logLine(" " + dev::textAt(image, dev::kTitle, 80));
+    std::string line(1, ' ');
+    line += dev::textAt(image, dev::kTitle, 80);
+    logLine(line);
     logLine(fmt(" VERSION FOUND%6d  VERSION EXPECTED%6d ", image[dev::kVersionWord - 1], dev::kVersion) +
             trimmedName(name));
     return false;

@@ -2,8 +2,6 @@
 // shipped system directory: start-up, new maps, viewports, clearing,
 // devices, markers and colour names.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,38 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "../support/scratch.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 class Walk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("tarvo-walk-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  int run(const std::string& script) {
-    std::ofstream(dir / "s.txt") << script;
-    std::string cmd = "cd " + dir.string() + " && TARVO_SYSDIR=" + TARVO_SYSDIR_BUILD +
-                      " QT_QPA_PLATFORM=offscreen " + TARVO_BINARY_DIR +
-                      "/tarvo-batch --transcript t.txt s.txt 2>/dev/null";
-    int rc = std::system(cmd.c_str());
-    std::ifstream t(dir / "t.txt");
-    transcript.assign(std::istreambuf_iterator<char>(t), {});
-    return WEXITSTATUS(rc);
-  }
-  bool inOrder(const std::vector<std::string>& lines) const {
-    size_t at = 0;
-    for (const std::string& l : lines) {
-      at = transcript.find(l, at);
-      if (at == std::string::npos) return false;
-      at += l.size();
-    }
-    return true;
-  }
+  int run(const std::string& script) { return testsupport::runBatch(dir, script, transcript); }
+  bool inOrder(const std::vector<std::string>& lines) const { return testsupport::inOrder(transcript, lines); }
   bool has(const std::string& s) const { return transcript.find(s) != std::string::npos; }
   // The lines of the popup TITLE as last shown, items only.
   std::string lastMenu(const std::string& title) const {
@@ -57,7 +33,8 @@ class Walk : public ::testing::Test {
   void copy(const std::string& rel, const std::string& name) {
     fs::copy_file(fs::path(TARVO_SOURCE_DIR) / rel, dir / name);
   }
-  fs::path dir;
+  testsupport::ScratchDir scratch{"tarvo-walk"};
+  fs::path dir = scratch.path;
   std::string transcript;
 };
 

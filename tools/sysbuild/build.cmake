@@ -56,6 +56,8 @@ endforeach()
 file(WRITE ${WORK}/check/check.script
   "menu \"Settings\" \"Screen device\"\nreply \"*DEFHARD\"\n"
   "menu \"Settings\" \"Screen device\"\nreply \"*DEFAULT\"\n")
+# A menu file of the check's own: the run writes its walk back into it.
+configure_file(${SYSDIR}/TARVO.MEN ${WORK}/check/TARVO.MEN COPYONLY)
 set(ENV{TARVO_SYSDIR} ${SYSDIR})
 execute_process(COMMAND ${BATCH} --transcript transcript.txt check.script
   WORKING_DIRECTORY ${WORK}/check RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
