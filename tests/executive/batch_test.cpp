@@ -358,6 +358,14 @@ TEST_F(Batch, ShippedTreeQuits) {
   EXPECT_FALSE(fs::exists(dir / "SAVE.TMP"));
 }
 
+TEST_F(Batch, HelpMenuShowsTheShippedHelpText) {
+  testsupport::ownMenuFile(dir);
+  EXPECT_EQ(run("menu \"Help\" \"Tarvo Help\"\nmenu \"File\" \"Quit Tarvo\"\n"), 0) << transcript;
+  EXPECT_TRUE(inOrder({"HELP \"Tarvo Help\"", "  TARVO SPATIAL DATA DISPLAY & ANALYSIS SYSTEM - HELP", "END 0"}))
+      << transcript;
+  EXPECT_FALSE(transcript.find("could not be found") != std::string::npos) << transcript;
+}
+
 TEST_F(Batch, QuitEntryEndsTheRun) {
   tree(kTree);
   EXPECT_EQ(run("enter 103\n"), 0);
