@@ -1,19 +1,21 @@
 // ENTMRK: makes a marker file (one symbol outline) from its text. The file
 // is built in memory and replaces the output only when it is whole, so a
 // failed run leaves no unusable symbol behind.
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/execom.h"
+#include "common/fortran.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
-#include "common/tskban.h"
-#include "files/pathres.h"
-#include "graphics/coltext.h"
+#include "exchange/titledtext.h"
+#include "files/stamps.h"
 #include "graphics/devfile.h"
 #include "graphics/wholefile.h"
-#include "graphics/trace.h"
 
 namespace {
 
@@ -21,44 +23,47 @@ struct Fail {
   const char* message;
 };
 
+// COUNT values of 8G10.5 records: a record gives only the fields it holds
+// and the rest come from the records that follow. False at a field that
+// does not convert or at the end of the text.
+bool readPoints(fortran::RecordSource& lines, float* out, int count) {
+  constexpr size_t kWidth = 10;
+  constexpr size_t kPerLine = 8;
+  std::string record;
+  int k = 0;
+  while (k < count) {
+    if (!lines.next(record)) return false;
+    size_t used = record.find_last_not_of(" \t");
+    size_t fields = used == std::string::npos ? 0 : std::min(used / kWidth + 1, kPerLine);
+    for (size_t f = 0; f < fields && k < count; ++f) {
+      std::string_view field = std::string_view(record).substr(std::min(f * kWidth, record.size()), kWidth);
+      if (fortran::readReal(field, 5, out[k++]) != fortran::kOk) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void ENTMRK(int32_t&) {
-  TSKBAN("ENTMRK");
-  SHWTTL(0, "ENTER MARKERS");
-  files::ResolvedPath inPath = files::resolvePath(graphics::inputName(8));
-  graphics::ColumnReader in(inPath.ok() ? inPath.path : std::string());
+  std::ifstream text;
   std::string title;
-  try {
-    in.record();
-    title = in.A(80);
-  } catch (const graphics::ColumnError&) {
-    SHWMSG("ERROR READING START OF DATA FILE");
-    EXECOM.TSKOK = 0;
-    return;
-  }
-  SHWTTL(0, prompts::trimmed(title, 80));
+  if (!exchange::startTitledText("ENTMRK", "ENTER MARKERS", text, title)) return;
+  fortran::StreamSource lines(text);
   // Words 1-228: title, stamp, version, reserved, NPTS, 100 x, 100 y.
   std::vector<int32_t> words(228, 0);
+  char stamp[20];
+  FIDSTP(stamp);
   graphics::dev::packText(&words[0], title, 80);
-  graphics::dev::packText(&words[20], graphics::stampNow(), 20);
+  graphics::dev::packText(&words[20], std::string(stamp, 20), 20);
   words[25] = 1;
   words[26] = 0;
   try {
-    int32_t npts;
-    try {
-      in.record();
-      npts = in.I(10);
-    } catch (const graphics::ColumnError&) {
-      throw Fail{"I/O ERROR READING DATA FOR MARKER"};
-    }
+    int32_t npts = 0;
+    if (fortran::read("(I10)", lines, {&npts}) != fortran::kOk) throw Fail{"I/O ERROR READING DATA FOR MARKER"};
     if (npts < 3 || npts > 100) throw Fail{"ILLEGAL NO POINTS IN MARKER POLYGON"};
     float xy[200];
-    try {
-      in.reals(xy, 2 * npts, 8, 10, 5);
-    } catch (const graphics::ColumnError&) {
-      throw Fail{"I/O ERROR READING DATA FOR MARKER"};
-    }
+    if (!readPoints(lines, xy, 2 * npts)) throw Fail{"I/O ERROR READING DATA FOR MARKER"};
     for (int32_t i = 0; i < npts; ++i) {
       float x = xy[2 * i], y = xy[2 * i + 1];
       if (!(x >= -0.5f && x <= 0.5f && y >= -0.5f && y <= 0.5f)) throw Fail{"ILLEGAL MARKER POINT"};
@@ -71,14 +76,8 @@ void ENTMRK(int32_t&) {
     }
     if (EXECOM.DBGLEV > 3) {
       logLine(" MARKER POINTS");
-      std::string line;
-      for (int32_t i = 0; i < npts; ++i) {
-        line += graphics::fmt("%8.3f%8.3f", xy[2 * i], xy[2 * i + 1]);
-        if (i % 5 == 4 || i == npts - 1) {
-          logLine(line);
-          line.clear();
-        }
-      }
+      std::vector<fortran::Item> values(xy, xy + 2 * npts);
+      for (const std::string& line : fortran::write("(10F8.3)", values)) logLine(line);
     }
   } catch (const Fail& f) {
     SHWMSG(f.message);

@@ -1,13 +1,13 @@
 // CLRDSP: clears one viewport or the whole display.
 #include "common/execom.h"
 #include "common/exstat.h"
+#include "common/fortran.h"
 #include "common/graphics_blocks.h"
 #include "common/mapcom.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "common/tskban.h"
 #include "graphics/hilayer.h"
-#include "graphics/trace.h"
 #include "shell/gks.h"
 
 namespace {
@@ -16,7 +16,7 @@ void clearAll() {
   GSELNT(0);
   WQDISP(EXECOM.MPIXELS, EXECOM.MLINES, EXECOM.MNOLUT);
   if (EXECOM.DBGLEV > 2)
-    logLine(graphics::fmt(" MPIXELS,MLINES,MNOLUT%6d%6d%6d", EXECOM.MPIXELS, EXECOM.MLINES, EXECOM.MNOLUT));
+    logLine(fortran::line("(' MPIXELS,MLINES,MNOLUT',6I6)", {EXECOM.MPIXELS, EXECOM.MLINES, EXECOM.MNOLUT}));
   float* v = CURDEV.WSVIEW;
   v[0] = 0, v[1] = static_cast<float>(EXECOM.MPIXELS - 1), v[2] = 0, v[3] = static_cast<float>(EXECOM.MLINES - 1);
   CURDEV.NPIXEL = EXECOM.MPIXELS;

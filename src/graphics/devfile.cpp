@@ -3,8 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 
-#include "graphics/coltext.h"
+#include "common/fortran.h"
 
 namespace graphics::dev {
 
@@ -50,16 +51,21 @@ void check(bool bad, const char* message) {
   if (bad) throw Fail{message};
 }
 
-void readBody(ColumnReader& in, Image& im) {
+// A record of the description that does not read, or the end of the text.
+struct ReadFault {};
+
+void get(fortran::RecordSource& in, const char* format, std::initializer_list<fortran::Target> targets) {
+  if (fortran::read(format, in, targets) != fortran::kOk) throw ReadFault{};
+}
+
+void readBody(fortran::RecordSource& in, Image& im) {
   // Units, sizes, workstation and planes.
-  in.record();
-  float units = in.F(10, 5);
-  float xsize = in.F(10, 5);
-  float ysize = in.F(10, 5);
-  in.record();
-  int32_t wsnum = in.I(10), gkstype = in.I(10), fill = in.I(10), locator = in.I(10);
-  in.record();
-  int32_t planes = in.I(10), lut = in.I(10), ppl = in.I(10), lines = in.I(10), fifth = in.I(10);
+  float units = 0, xsize = 0, ysize = 0;
+  get(in, "(3F10.5)", {&units, &xsize, &ysize});
+  int32_t wsnum = 0, gkstype = 0, fill = 0, locator = 0;
+  get(in, "(4I10)", {&wsnum, &gkstype, &fill, &locator});
+  int32_t planes = 0, lut = 0, ppl = 0, lines = 0, fifth = 0;
+  get(in, "(5I10)", {&planes, &lut, &ppl, &lines, &fifth});
   if (xsize == 0.0f) {
     xsize = static_cast<float>(ppl - 1);
     ysize = static_cast<float>(lines - 1);
@@ -91,14 +97,14 @@ void readBody(ColumnReader& in, Image& im) {
   std::memcpy(&im[kPlanes - 1], plane, sizeof plane);
 
   // Colour table.
-  in.record();
-  int32_t ncol = in.I(10);
+  int32_t ncol = 0;
+  get(in, "(I10)", {&ncol});
   check(ncol < 2, "COLOUR TABLE MUST HAVE AT LEAST 2 ENTRIES");
   check(ncol > 256, "COLOUR TABLE TOO LONG");
   im[kColourCount - 1] = ncol;
   for (int i = 0; i < ncol; ++i) {
-    in.record();
-    float b = in.F(10, 5), g = in.F(10, 5), r = in.F(10, 5);
+    float b = 0, g = 0, r = 0;
+    get(in, "(3F10.5)", {&b, &g, &r});
     auto bad = [](float c) { return !(c >= 0.0f && c <= 1.0f); };
     check(bad(b) || bad(g) || bad(r), "ILLEGAL BLUE,GREEN,RED VALUES");
     putReal(im, kBlue + i, b);
@@ -107,66 +113,50 @@ void readBody(ColumnReader& in, Image& im) {
   }
 
   // Hatch table; its count is bounded by the table.
-  in.record();
-  int32_t nhat = in.I(10);
+  int32_t nhat = 0;
+  get(in, "(I10)", {&nhat});
   check(nhat < 0 || nhat > kMaxHatches, "ILLEGAL NUMBER OF HATCHES");
   im[kHatchCount - 1] = nhat;
   for (int i = 0; i < nhat; ++i) {
-    in.record();
-    int32_t ident[2];
+    int32_t ident[2] = {0, 0};
+    float ang[2] = {0, 0}, sep[2] = {0, 0};
+    get(in, "(2(I10,2F10.5))", {&ident[0], &ang[0], &sep[0], &ident[1], &ang[1], &sep[1]});
     for (int j = 0; j < 2; ++j) {
-      ident[j] = in.I(10);
-      float ang = in.F(10, 5);
-      float sep = in.F(10, 5) / units;
+      sep[j] /= units;
       if (ident[j] > 0) {
-        check(sep != 0.0f && sep < 0.0001f, "HATCH SEPARATION TOO SMALL");
-        check(sep > 0.1f, "HATCH SEPARATION TOO BIG");
+        check(sep[j] != 0.0f && sep[j] < 0.0001f, "HATCH SEPARATION TOO SMALL");
+        check(sep[j] > 0.1f, "HATCH SEPARATION TOO BIG");
       }
       im[kHatchLine - 1 + i + 256 * j] = ident[j];
-      putReal(im, kHatchAngle + i + 256 * j, ang);
-      putReal(im, kHatchSep + i + 256 * j, sep);
+      putReal(im, kHatchAngle + i + 256 * j, ang[j]);
+      putReal(im, kHatchSep + i + 256 * j, sep[j]);
     }
     check(ident[0] < 1 || ident[0] > 8, "ILLEGAL HATCH LINE-IDENT");
     check(ident[1] < 0 || ident[1] > 8, "ILLEGAL HATCH LINE-IDENT");
   }
 
-  for (int r = 0; r < 13; ++r) {
-    in.record();
-    im[kElements - 1 + 2 * r] = in.I(10);
-    im[kElements + 2 * r] = in.I(10);
-  }
+  for (int r = 0; r < 13; ++r) get(in, "(2I10)", {&im[kElements - 1 + 2 * r], &im[kElements + 2 * r]});
   for (int t = 0; t < 6; ++t) {
-    in.record();
     int w = kTexts + 5 * t;
-    im[w - 1] = in.I(10);
-    int32_t font = in.I(10);
-    im[w] = font;
-    im[w + 1] = in.I(10);
-    putReal(im, w + 3, in.F(10, 5));
-    putReal(im, w + 4, in.F(10, 5));
-    check(font < 1 || font > 9, "ILLEGAL FONT");
+    float height = 0, width = 0;
+    get(in, "(3I10,2F10.5)", {&im[w - 1], &im[w], &im[w + 1], &height, &width});
+    putReal(im, w + 3, height);
+    putReal(im, w + 4, width);
+    check(im[w] < 1 || im[w] > 9, "ILLEGAL FONT");
   }
-  for (int l = 0; l < 11; ++l) {
-    in.record();
-    im[kLines - 1 + 2 * l] = in.I(10);
-    im[kLines + 2 * l] = in.I(10);
-  }
+  for (int l = 0; l < 11; ++l) get(in, "(2I10)", {&im[kLines - 1 + 2 * l], &im[kLines + 2 * l]});
   for (int m = 0; m < 10; ++m) {
-    in.record();
     int w = kMarkers + 13 * m;
-    im[w - 1] = in.I(10);
-    im[w] = in.I(10);
-    putReal(im, w + 2, in.F(10, 5) / units);
-    putText(im, w + 3, in.A(40), 40);
+    float size = 0;
+    std::string name(40, ' ');
+    get(in, "(2I10,F10.5,A40)", {&im[w - 1], &im[w], &size, &name});
+    putReal(im, w + 2, size / units);
+    putText(im, w + 3, name, 40);
   }
-  for (int c = 0; c < 121; ++c) {
-    in.record();
-    im[kClassColours - 1 + c] = in.I(10);
-    im[kClassStyles - 1 + c] = in.I(10);
-  }
+  for (int c = 0; c < 121; ++c) get(in, "(2I10)", {&im[kClassColours - 1 + c], &im[kClassStyles - 1 + c]});
   for (int c = 0; c < 49; ++c) {
-    in.record();
-    int32_t col = in.I(10), sty = in.I(10);
+    int32_t col = 0, sty = 0;
+    get(in, "(2I10)", {&col, &sty});
     im[kCellColours - 1 + c] = col < 1 ? 1 : col;
     im[kCellStyles - 1 + c] = sty < 1 ? 1 : sty;
   }
@@ -174,32 +164,29 @@ void readBody(ColumnReader& in, Image& im) {
     int w = block == 0 ? kMenu1 : kMenu2;
     bool bad = false;
     for (int k = 0; k < 5; ++k) {
-      in.record();
-      int32_t first = in.I(10), second = in.I(10);
+      int32_t first = 0, second = 0;
+      get(in, "(2I10)", {&first, &second});
       im[w - 1 + k] = second;
       im[w + 4 + k] = first;
       bad = bad || first < 1 || first > 8 || second < 1 || second > 8;
     }
     check(block == 0 && bad, "ILLEGAL MENU COLOUR");
   }
-  for (int k = 0; k < 21; ++k) {
-    in.record();
-    im[kSystemColours - 1 + k] = in.I(10);
-  }
+  for (int k = 0; k < 21; ++k) get(in, "(I10)", {&im[kSystemColours - 1 + k]});
 }
 
 }  // namespace
 
 Description readDescription(const std::string& path) {
   Description d;
-  ColumnReader in(path);
-  try {
-    in.record();
-    d.title = in.A(80);
-  } catch (const ColumnError&) {
+  std::ifstream text(path);
+  fortran::StreamSource in(text);
+  std::string title(80, ' ');
+  if (!text.is_open() || fortran::read("(A80)", in, {&title}) != fortran::kOk) {
     d.message = "ERROR READING START OF DATA FILE";
     return d;
   }
+  d.title = title;
   d.titleRead = true;
   putText(d.words, kTitle, d.title, 80);
   putText(d.words, kStamp, "", 20);
@@ -209,7 +196,7 @@ Description readDescription(const std::string& path) {
     readBody(in, d.words);
   } catch (const Fail& f) {
     d.message = f.message;
-  } catch (const ColumnError&) {
+  } catch (const ReadFault&) {
     d.message = "I/O ERROR READING DATA FOR DEVICE";
   }
   return d;

@@ -8,6 +8,7 @@
 #include "common/prompts.h"
 #include "common/tskban.h"
 #include "files/pathres.h"
+#include "files/stamps.h"
 #include "graphics/devfile.h"
 #include "graphics/wholefile.h"
 
@@ -29,7 +30,9 @@ void ENTDEV(int32_t&) {
   if (!d.titleRead) return fail(d.message, false);
   SHWTTL(0, prompts::trimmed(d.title, 80));
   if (!d.ok()) return fail(d.message, true);
-  graphics::dev::putText(d.words, graphics::dev::kStamp, graphics::stampNow(), 20);
+  char stamp[20];
+  FIDSTP(stamp);
+  graphics::dev::putText(d.words, graphics::dev::kStamp, std::string(stamp, 20), 20);
   std::vector<int32_t> words(d.words.begin(), d.words.end());
   if (!graphics::writeWholeFile(EXECOM.LUNDAT[1], graphics::outputName(1), words))
     return fail("CANNOT WRITE DEVICE FILE " + prompts::trimmed(graphics::outputName(1), 50), false);

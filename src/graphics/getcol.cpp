@@ -6,13 +6,13 @@
 
 #include "common/execom.h"
 #include "common/exstat.h"
+#include "common/fortran.h"
 #include "common/graphics_blocks.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "files/wafile.h"
 #include "graphics/hilayer.h"
 #include "graphics/wholefile.h"
-#include "graphics/trace.h"
 #include "shell/gks.h"
 
 namespace {
@@ -58,7 +58,7 @@ struct NamedColour {
 void listColours(const std::vector<NamedColour>& all) {
   LSTOPN(static_cast<int32_t>(all.size()) + 2, 60);
   LSTLIN("COLOUR NAMES AND THEIR VALUES ARE:-");
-  for (const auto& c : all) LSTLIN(graphics::fmt("     %-40.40s%5.2f%5.2f%5.2f", c.name.c_str(), c.bgr[0], c.bgr[1], c.bgr[2]));
+  for (const auto& c : all) LSTLIN(fortran::line("(5X,A40,3F5.2)", {c.name, c.bgr[0], c.bgr[1], c.bgr[2]}));
   LSTSHW();
 }
 
@@ -152,9 +152,9 @@ int32_t LEGPIX(int32_t k1, int32_t k2) {
   }
   int32_t pixel = (entry >= 1 && entry <= 256) ? table[entry - 1] : 0;
   if (EXECOM.DBGLEV > 3) {
-    logLine(graphics::fmt(" LEGPIX CLASSES%5d%5d", k1, k2));
-    logLine(graphics::fmt(" PIXEL=%8d", pixel));
-    logLine(graphics::fmt(" FILTYP=%4d", state(st::FILTYP)));
+    logLine(fortran::line("(' LEGPIX CLASSES',2I5)", {k1, k2}));
+    logLine(fortran::line("(' PIXEL=',I8)", {pixel}));
+    logLine(fortran::line("(' FILTYP=',I4)", {state(st::FILTYP)}));
   }
   return pixel;
 }

@@ -5,11 +5,11 @@
 
 #include "common/execom.h"
 #include "common/exstat.h"
+#include "common/fortran.h"
 #include "common/graphics_blocks.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "graphics/hilayer.h"
-#include "graphics/trace.h"
 #include "shell/gks.h"
 
 namespace graphics {
@@ -72,7 +72,7 @@ void buildEdges(int32_t n, const float* xr, const float* yr, const int32_t* ipol
 
 void drawScan(float c, float s, float y, int& flag) {
   HatchWork& w = work();
-  if (EXECOM.DBGLEV > 4) logLine(graphics::fmt(" COS SIN Y%12.5g%12.5g%12.5g", c, s, y));
+  if (EXECOM.DBGLEV > 4) logLine(fortran::line("(' COS SIN Y',3G12.5)", {c, s, y}));
   size_t m = w.xs.size();
   w.px.resize(m);
   w.py.resize(m);
@@ -115,7 +115,7 @@ void HATCH(int32_t n, const float* x, const float* y, float angle, float dist, c
     ylo = std::min(ylo, w.yr[i]);
     yhi = std::max(yhi, w.yr[i]);
   }
-  if (EXECOM.DBGLEV > 3) logLine(graphics::fmt(" HATCH - ANGLE  DIST%12.5g%12.5g", angle, dist));
+  if (EXECOM.DBGLEV > 3) logLine(fortran::line("(' HATCH - ANGLE  DIST',2G12.5)", {angle, dist}));
   if (dist < 0.0001f) {
     SHWMSG("SYSTEM ERROR HATCH DIST TOO SMALL");
   } else {
@@ -156,18 +156,15 @@ void COLSIM(int32_t icol, float sep[8], float ang[8]) {
   float unit = 1.0f / static_cast<float>(CURDEV.NPIXEL > 0 ? CURDEV.NPIXEL : 640);
   for (int k = 0; k < 4; ++k) sep[k] = level[k] <= 0 ? 0.0f : (8.0f - level[k]) * unit;
   if (EXECOM.DBGLEV > 3) {
-    logLine(graphics::fmt(" COLSIM INDEX ANGLE COLOUR%6d%8.1f%8.1f%8.1f%8.3f%8.3f%8.3f", icol, ang[1], ang[2], ang[3],
-                          comp[1], comp[2], comp[3]));
-    logLine(graphics::fmt(" INTBGR%6d%6d%6d", level[1], level[2], level[3]));
-    logLine(graphics::fmt(" BGRSEP%12.5g%12.5g%12.5g", sep[1], sep[2], sep[3]));
+    logLine(fortran::line("(' COLSIM INDEX ANGLE COLOUR',I6,3F8.1,3F8.3)",
+                          {icol, ang[1], ang[2], ang[3], comp[1], comp[2], comp[3]}));
+    logLine(fortran::line("(' INTBGR',3I6)", {level[1], level[2], level[3]}));
+    logLine(fortran::line("(' BGRSEP',3G12.5)", {sep[1], sep[2], sep[3]}));
   }
 }
 
 void HIHATCH(const float* x, const float* y, int32_t n, int32_t icol) {
-  if (EXECOM.DBGLEV > 3) {
-    std::string line;
-    logLine(graphics::fmt(" ------ HIHATCH %6d", icol));
-  }
+  if (EXECOM.DBGLEV > 3) graphics::tracePoints(" ------ HIHATCH ", icol, x, y, n);
   if (icol == 0) return;
   HatchWork& w = work();
   if (static_cast<int32_t>(w.ones.size()) < n) w.ones.assign(n, 1);

@@ -1,14 +1,12 @@
 #include "graphics/hilayer.h"
 
-#include <cstdio>
-
 #include "common/execom.h"
 #include "common/exstat.h"
+#include "common/fortran.h"
 #include "common/graphics_blocks.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "files/textutil.h"
-#include "graphics/trace.h"
 #include "shell/gks.h"
 #include "shell/wrappers.h"
 
@@ -22,7 +20,7 @@ void rescale() {
 }
 
 void traceScale(const char* what) {
-  if (EXECOM.DBGLEV > 2) logLine(graphics::fmt("%s%12.5g%12.5g", what, HICOM.HISCAL, HICOM.EXP));
+  if (EXECOM.DBGLEV > 2) logLine(std::string(what) + fortran::line("(2G12.5)", {HICOM.HISCAL, HICOM.EXP}));
 }
 
 void outline(const float box[4], float* x, float* y) {
@@ -55,20 +53,6 @@ bool solidAttributes(int32_t icol) {
   }
 }
 
-void tracePoints(const char* head, int32_t icol, const float* x, const float* y, int32_t n) {
-  logLine(graphics::fmt("%s%6d", head, icol));
-  std::string line;
-  int k = 0;
-  for (int32_t i = 0; i < n; ++i) {
-    line += graphics::fmt("%8.2f%8.2f", x[i], y[i]);
-    if (++k == 5) {
-      logLine(line);
-      line.clear();
-      k = 0;
-    }
-  }
-  if (!line.empty()) logLine(line);
-}
 
 // Font, colour and size of text style I.
 void textStyle(int32_t i) {
@@ -80,9 +64,21 @@ void textStyle(int32_t i) {
 
 }  // namespace
 
+void graphics::tracePoints(const char* head, int32_t icol, const float* x, const float* y, int32_t n) {
+  logLine(std::string(head) + fortran::formatI(icol, 6));
+  if (n <= 0) return;
+  std::vector<fortran::Item> xy;
+  xy.reserve(2 * static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) {
+    xy.emplace_back(x[i]);
+    xy.emplace_back(y[i]);
+  }
+  for (const std::string& line : fortran::write("(10F8.2)", xy)) logLine(line);
+}
+
 void HIWIND(const float box[4]) {
   if (EXECOM.DBGLEV > 2)
-    logLine(graphics::fmt(" ------- HIWIND%12.5g%12.5g%12.5g%12.5g", box[0], box[1], box[2], box[3]));
+    logLine(fortran::line("(' ------- HIWIND',4G12.5)", {box[0], box[1], box[2], box[3]}));
   GSWN(1, box[0], box[1], box[2], box[3]);
   for (int k = 0; k < 4; ++k) HICOM.HIWNDW[k] = box[k];
   rescale();
@@ -91,7 +87,7 @@ void HIWIND(const float box[4]) {
 
 void HIVPRT(const float box[4]) {
   if (EXECOM.DBGLEV > 2)
-    logLine(graphics::fmt(" --------- HIVPRT%12.5g%12.5g%12.5g%12.5g", box[0], box[1], box[2], box[3]));
+    logLine(fortran::line("(' --------- HIVPRT',4G12.5)", {box[0], box[1], box[2], box[3]}));
   GSVP(1, box[0], box[1], box[2], box[3]);
   for (int k = 0; k < 4; ++k) HICOM.HIVIEW[k] = box[k];
   rescale();
@@ -137,7 +133,7 @@ void HIRECT(float x, float y, int32_t icol, float w, float h) {
 }
 
 void HIPOLY(const float* x, const float* y, int32_t n, int32_t icol) {
-  if (EXECOM.DBGLEV > 3) tracePoints(" ------ HIPOLY ", icol, x, y, n);
+  if (EXECOM.DBGLEV > 3) graphics::tracePoints(" ------ HIPOLY ", icol, x, y, n);
   if (!solidAttributes(icol)) {
     HIHATCH(x, y, n, icol);
     return;
@@ -166,9 +162,9 @@ void HITXC(float x, float y, const std::string& text, int32_t nchar, int32_t idt
   float offx = CURDEV.TXWID[idtxt - 1] * nchar * ((w[1] - w[0]) / (v[1] - v[0])) * 0.5f;
   float offy = CURDEV.TXHGT[idtxt - 1] * ((w[3] - w[2]) / (v[3] - v[2])) * 0.5f;
   if (EXECOM.DBGLEV > 3) {
-    logLine(graphics::fmt(" HITXC - IDTXT KCTEXT%6d%6d", idtxt, KCOLOR[7]));
-    logLine(graphics::fmt(" NUM CHARS%6d ", nchar) + text.substr(0, nchar > 0 ? nchar : 0));
-    logLine(graphics::fmt(" HITXC - SCALE,OFFX,OFFY%12.5g%12.5g%12.5g", HICOM.HISCAL, offx, offy));
+    logLine(fortran::line("(' HITXC - IDTXT KCTEXT',2I6)", {idtxt, KCOLOR[7]}));
+    logLine(fortran::line("(' NUM CHARS',I6,1X)", {nchar}) + text.substr(0, nchar > 0 ? nchar : 0));
+    logLine(fortran::line("(' HITXC - SCALE,OFFX,OFFY',3G12.5)", {HICOM.HISCAL, offx, offy}));
   }
   TXTPUT(x - offx, y - offy, text.substr(0, nchar > 0 ? static_cast<size_t>(nchar) : 0));
 }
@@ -178,8 +174,8 @@ void HITXT(float x, float y, const std::string& text, [[maybe_unused]] int32_t n
   GSTXP(0);
   GSTXAL(1, 4);
   if (EXECOM.DBGLEV > 3)
-    logLine(graphics::fmt(" HITXT - IDTXT KCTEXT ICOL TEXT%6d%6d%6d ", idtxt, KCOLOR[7],
-                          WSLUT.COLIDX[KCOLOR[7] + idtxt - 2]) +
+    logLine(fortran::line("(' HITXT - IDTXT KCTEXT ICOL TEXT',3I6,1X)",
+                          {idtxt, KCOLOR[7], WSLUT.COLIDX[KCOLOR[7] + idtxt - 2]}) +
             text);
   TXTPUT(x, y, text);
 }
@@ -208,6 +204,6 @@ bool HIXHAR(float& x, float& y) {
   RNGBEL();
   int32_t stat = 0, tnr = 0;
   GRQLC(CURDEV.WKID, locator, stat, tnr, x, y);
-  if (EXECOM.DBGLEV > 2) logLine(graphics::fmt(" HIXHAR%10.3f%10.3f", x, y));
+  if (EXECOM.DBGLEV > 2) logLine(fortran::line("(' HIXHAR',2F10.3)", {x, y}));
   return true;
 }

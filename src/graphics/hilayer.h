@@ -54,4 +54,7 @@ namespace graphics {
 // where line Y crosses the rotated ring edges, ascending.
 void scanCrossings(int32_t n, const float* xr, const float* yr, float y, const int32_t* ipoly,
                    std::vector<float>& xs);
+// The trace of a filled outline: HEAD with ICOL (I6), then the N points
+// as x, y pairs, ten numbers of F8.2 to a line.
+void tracePoints(const char* head, int32_t icol, const float* x, const float* y, int32_t n);
 }  // namespace graphics

@@ -1,10 +1,12 @@
 // NEWMAP: starts a new map. Option 1000 also reads the initialisation file
 // and sets the default device and system file names.
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "common/execom.h"
 #include "common/exstat.h"
+#include "common/fortran.h"
 #include "common/graphics_blocks.h"
 #include "common/mapcom.h"
 #include "common/prompts.h"
@@ -12,8 +14,6 @@
 #include "common/tskban.h"
 #include "files/filnam.h"
 #include "files/pathres.h"
-#include "graphics/coltext.h"
-#include "graphics/trace.h"
 #include "shell/gks.h"
 
 namespace {
@@ -28,28 +28,27 @@ bool fail(const std::string& message) {
 
 bool readIni() {
   files::ResolvedPath p = files::resolvePath(kIniName);
-  graphics::ColumnReader in(p.ok() ? p.path : std::string());
-  int32_t v[7];
+  std::ifstream text;
+  if (p.ok()) text.open(p.path);
+  fortran::StreamSource in(text);
+  auto get = [&](fortran::Target t, const char* format) { return fortran::read(format, in, {t}) == fortran::kOk; };
+  int32_t v[7] = {};
   std::string fonts[9];
   int32_t trace = 0;
-  try {
-    for (auto& x : v) {
-      in.record();
-      x = in.I(10);
-    }
-    for (int k = 1; k <= 25; ++k) {
-      in.record();
-      int32_t level = in.I(10);
-      if (k == state(st::MTPROG)) trace = level;
-    }
-    in.record();
-    for (auto& f : fonts) {
-      in.record();
-      f = in.A(80);
-    }
-  } catch (const graphics::ColumnError&) {
-    return fail("INVALID \\TARVO\\Tarvo.INI FILE");
+  bool ok = text.is_open();
+  for (auto& x : v) ok = ok && get(&x, "(I10)");
+  for (int k = 1; k <= 25 && ok; ++k) {
+    int32_t level = 0;
+    ok = get(&level, "(I10)");
+    if (k == state(st::MTPROG)) trace = level;
   }
+  std::string unused;
+  ok = ok && get(&unused, "(A)");
+  for (auto& f : fonts) {
+    f.assign(80, ' ');
+    ok = ok && get(&f, "(A80)");
+  }
+  if (!ok) return fail("INVALID \\TARVO\\Tarvo.INI FILE");
   EXECOM.MPIXELS = v[0], EXECOM.MLINES = v[1], EXECOM.MNOLUT = v[2];
   EXECOM.HLPLEV = v[3], EXECOM.BELLON = v[4], EXECOM.REGENR = v[5], EXECOM.DBGLEV = v[6];
   EXECOM.TRCLEV = trace;
@@ -57,14 +56,14 @@ bool readIni() {
     // A face field holds 31 characters.
     std::string face = prompts::trimmed(fonts[k], 31);
     WSETFONT(face, k + 1);
-    if (EXECOM.DBGLEV > 3) logLine(graphics::fmt(" WINDOWS FONT%4d%4d ", k + 1, static_cast<int>(face.size())) + face);
+    if (EXECOM.DBGLEV > 3) logLine(fortran::line("(' WINDOWS FONT',2I4,1X)", {k + 1, static_cast<int32_t>(face.size())}) + face);
   }
   if (EXECOM.DBGLEV > 2)
-    logLine(graphics::fmt("%6d%6d%6d%6d%6d%6d%6d", EXECOM.MPIXELS, EXECOM.MLINES, EXECOM.MNOLUT, EXECOM.HLPLEV,
-                          EXECOM.BELLON, EXECOM.DBGLEV, EXECOM.TRCLEV));
+    logLine(fortran::line("(8I6)", {EXECOM.MPIXELS, EXECOM.MLINES, EXECOM.MNOLUT, EXECOM.HLPLEV, EXECOM.BELLON,
+                                  EXECOM.DBGLEV, EXECOM.TRCLEV}));
   if (EXECOM.MPIXELS < 640 || EXECOM.MPIXELS > 1024 || EXECOM.MLINES < 350 || EXECOM.MLINES > 768 ||
       (EXECOM.MNOLUT != 16 && EXECOM.MNOLUT != 256))
-    return fail(graphics::fmt("ILLEGAL VIDEO BOARD PARAMETERS%8d%8d%8d", EXECOM.MPIXELS, EXECOM.MLINES, EXECOM.MNOLUT));
+    return fail(fortran::line("('ILLEGAL VIDEO BOARD PARAMETERS',3I8)", {EXECOM.MPIXELS, EXECOM.MLINES, EXECOM.MNOLUT}));
   return true;
 }
 

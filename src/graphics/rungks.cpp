@@ -8,6 +8,7 @@
 
 #include "common/execom.h"
 #include "common/exstat.h"
+#include "common/fortran.h"
 #include "common/graphics_blocks.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
@@ -15,7 +16,6 @@
 #include "files/wafile.h"
 #include "graphics/hilayer.h"
 #include "graphics/wholefile.h"
-#include "graphics/trace.h"
 #include "shell/gks.h"
 
 namespace graphics {
@@ -61,8 +61,8 @@ std::string readMarker(const std::string& name, int k) {
   std::memcpy(CURDEV.SYMX[k - 1], &block[3], 400);
   std::memcpy(CURDEV.SYMY[k - 1], &block[103], 400);
   if (EXECOM.DBGLEV > 3) {
-    logLine(fmt(" MARKER FILE NO%4d ", k) + trimmedName(name));
-    for (int32_t i = 0; i < n; ++i) logLine(fmt(" MARKER%10.4f%10.4f", CURDEV.SYMX[k - 1][i], CURDEV.SYMY[k - 1][i]));
+    logLine(fortran::line("(' MARKER FILE NO',I4,1X)", {k}) + trimmedName(name));
+    for (int32_t i = 0; i < n; ++i) logLine(fortran::line("(' MARKER',2F10.4)", {CURDEV.SYMX[k - 1][i], CURDEV.SYMY[k - 1][i]}));
   }
   return "";
 }
@@ -76,12 +76,12 @@ void setEntry(int32_t entry, int32_t colour, int32_t style) {
 void traceTables() {
   if (EXECOM.DBGLEV > 2) {
     auto rect = [](const char* what, const float* r) {
-      logLine(fmt("%s%12.5f%12.5f%12.5f%12.5f", what, r[0], r[1], r[2], r[3]));
+      logLine(std::string(what) + fortran::line("(4F12.5)", {r[0], r[1], r[2], r[3]}));
     };
     rect(" MAP VIEWPORT", CURDEV.VIEWM);
     rect(" WORKSTATION WINDOW", CURDEV.WSWIN);
     rect(" WORKSTATION VIEWPORT", CURDEV.WSVIEW);
-    logLine(fmt(" DEV DATA%8d%8d%8d%8d%8d", CURDEV.WKID, CURDEV.DEVWSS, CURDEV.LUTLEN, CURDEV.NPIXEL, CURDEV.NLINES));
+    logLine(fortran::line("(' DEV DATA',5I8)", {CURDEV.WKID, CURDEV.DEVWSS, CURDEV.LUTLEN, CURDEV.NPIXEL, CURDEV.NLINES}));
   }
 }
 
@@ -96,11 +96,7 @@ bool readDeviceFile(const std::string& name, Image& image, std::string& message)
     WAGETI(unit, image.data(), dev::kWords, wa);
     WACLOS(unit);
   } catch (const WaError& e) {
-    try {
-      WACLOS(unit);
-    } catch (const WaError&) {
-    }
-    logLine(std::string(" ") + e.what());
+    closeAfterFault(unit, e);
     message = "DEVICE FILE NOT READABLE " + trimmedName(name);
     return false;
   }
@@ -109,7 +105,7 @@ bool readDeviceFile(const std::string& name, Image& image, std::string& message)
     std::string line(1, ' ');
     line += dev::textAt(image, dev::kTitle, 80);
     logLine(line);
-    logLine(fmt(" VERSION FOUND%6d  VERSION EXPECTED%6d ", image[dev::kVersionWord - 1], dev::kVersion) +
+    logLine(fortran::line("(' VERSION FOUND',I6,'  VERSION EXPECTED',I6,1X)", {image[dev::kVersionWord - 1], dev::kVersion}) +
             trimmedName(name));
     return false;
   }
@@ -333,6 +329,6 @@ void RUNGKS(int32_t& op) {
       GCLWK(CURDEV.WKID);
       break;
     default:
-      fail(graphics::fmt("PARAM RUNGKS%6d", op));
+      fail(fortran::line("('PARAM RUNGKS',I6)", {op}));
   }
 }

@@ -5,19 +5,18 @@
 
 #include "common/execom.h"
 #include "common/exstat.h"
+#include "common/fortran.h"
 #include "common/graphics_blocks.h"
 #include "common/mapcom.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "common/tskban.h"
 #include "graphics/hilayer.h"
-#include "graphics/trace.h"
 #include "shell/gks.h"
 
 void VPFIT(const float w[4], float v[4]) {
   if (EXECOM.DBGLEV > 2)
-    logLine(graphics::fmt(" INPUT WINDOW & VIEWPORT%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f", w[0], w[1], w[2],
-                          w[3], v[0], v[1], v[2], v[3]));
+    logLine(fortran::line("(' INPUT WINDOW & VIEWPORT',8F10.3)", {w[0], w[1], w[2], w[3], v[0], v[1], v[2], v[3]}));
   // A window with no width or no height has no shape to fit (no map window
   // has been set yet): the viewport stays as it is.
   if (!(w[1] - w[0] > 0.0f) || !(w[3] - w[2] > 0.0f)) return;
@@ -36,8 +35,8 @@ void VPFIT(const float w[4], float v[4]) {
   v[axis] = (v[axis] + v[axis + 1] - extent) / 2.0f;
   v[axis + 1] = v[axis] + extent;
   if (EXECOM.DBGLEV > 2) {
-    logLine(graphics::fmt(" SCALE X&Y IND EXT%10.3f%10.3f%6d%10.3f", sx, sy, axis + 1, extent));
-    logLine(graphics::fmt(" NEW VPORT & SCALE%10.3f%10.3f%10.3f%10.3f%15.5f", v[0], v[1], v[2], v[3], scale));
+    logLine(fortran::line("(' SCALE X&Y IND EXT',2F10.3,I6,F10.3)", {sx, sy, axis + 1, extent}));
+    logLine(fortran::line("(' NEW VPORT & SCALE',4F10.3,F15.5)", {v[0], v[1], v[2], v[3], scale}));
   }
 }
 
@@ -122,7 +121,7 @@ bool chooseBox(int32_t option, float box[4]) {
     } else {
       WRQRECT(CURDEV.WKID, locator, stat, tnr, xmin, ymin, xmax, ymax);
     }
-    if (EXECOM.DBGLEV > 2) logLine(graphics::fmt(" SELECTED VP%10.4f%10.4f%10.4f%10.4f", xmin, xmax, ymin, ymax));
+    if (EXECOM.DBGLEV > 2) logLine(fortran::line("(' SELECTED VP',4F10.4)", {xmin, xmax, ymin, ymax}));
     if (xmin < xmax && ymin < ymax) {
       set(box, xmin, xmax, ymin, ymax);
       return true;
@@ -189,6 +188,6 @@ void VIEW(int32_t& op) {
   if (EXECOM.DBGLEV > 1) {
     const char* names[7] = {" VIEWM", " VIEWD", " VIEWH", " VIEWP", " VIEWZL", " VIEWSL", " VIEWST"};
     const float* vs[7] = {CURDEV.VIEWM, MAPCOM.VIEWD, MAPCOM.VIEWH, MAPCOM.VIEWP, MAPCOM.VIEWZL, MAPCOM.VIEWSL, MAPCOM.VIEWST};
-    for (int k = 0; k < 7; ++k) logLine(graphics::fmt("%s%6.3f%6.3f%6.3f%6.3f", names[k], vs[k][0], vs[k][1], vs[k][2], vs[k][3]));
+    for (int k = 0; k < 7; ++k) logLine(std::string(names[k]) + fortran::line("(4F6.3)", {vs[k][0], vs[k][1], vs[k][2], vs[k][3]}));
   }
 }

@@ -4,10 +4,8 @@
 #include "common/seqfile.h"
 #include "files/filnam.h"
 #include "files/pathres.h"
-#include "files/stamps.h"
 #include "files/textutil.h"
 #include "files/wafile.h"
-#include "graphics/trace.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -21,10 +19,12 @@ std::string outputName(int32_t k) {
   return k >= 1 && k <= filnam::kTypes ? std::string(filnam::outputFull(k), filnam::kFull) : std::string();
 }
 
-std::string stampNow() {
-  char stamp[20];
-  FIDSTP(stamp);
-  return std::string(stamp, 20);
+void closeAfterFault(int32_t unit, const WaError& e) {
+  try {
+    WACLOS(unit);
+  } catch (const WaError&) {
+  }
+  logLine(std::string(" ") + e.what());
 }
 
 bool writeWholeFile(int32_t unit, const std::string& name, const std::vector<int32_t>& words) {
@@ -40,12 +40,8 @@ bool writeWholeFile(int32_t unit, const std::string& name, const std::vector<int
     WAPUTI(unit, words.data(), static_cast<int32_t>(words.size()), wa);
     WACLOS(unit);
   } catch (const WaError& e) {
-    try {
-      WACLOS(unit);
-    } catch (const WaError&) {
-    }
+    closeAfterFault(unit, e);
     std::remove(temp.c_str());
-    logLine(std::string(" ") + e.what());
     return false;
   }
   std::error_code ec;

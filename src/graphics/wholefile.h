@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "files/wafile.h"
+
 namespace graphics {
 
 // The input and output full names of file type K (1..30), as the naming
@@ -19,7 +21,8 @@ std::string outputName(int32_t k);
 // in the output file, when that fails.
 bool writeWholeFile(int32_t unit, const std::string& name, const std::vector<int32_t>& words);
 
-// The 20-character stamp of a header written now.
-std::string stampNow();
+// After a fault of the word-addressed layer on UNIT: closes it, a second
+// fault aside, and writes the reason to the output file.
+void closeAfterFault(int32_t unit, const WaError& e);
 
 }  // namespace graphics

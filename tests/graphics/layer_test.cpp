@@ -1,8 +1,10 @@
 // Scales of the high-level layer, viewport fitting and layout, the hatcher's
 // crossings, colour simulation and the class positions.
 #include <cmath>
+#include <iterator>
 
 #include "common/mapcom.h"
+#include "common/seqfile.h"
 #include "graphics/hilayer.h"
 #include "support.h"
 
@@ -240,6 +242,50 @@ TEST(Colours, LegpixByFillTypeAndMethod) {
   EXPECT_EQ(LEGPIX(8, 0), 1162);
   state(st::QMETH1) = 1;
   EXPECT_EQ(LEGPIX(3, 0), 1044);
+}
+
+// The trace lines of the layer take the output file's edit descriptors:
+// Gw.d keeps its fixed form with four trailing blanks where C's %g would
+// drop the zeros, and a long outline goes on in further lines.
+class Traces : public Scratch {
+ protected:
+  void SetUp() override {
+    Scratch::SetUp();
+    seq::close(EXECOM.LUNLOG);
+    ASSERT_TRUE(seq::open(EXECOM.LUNLOG, (dir_ / "TARVO.OUT").string(), seq::Mode::Write));
+    EXECOM.DBGLEV = 4;
+  }
+  void TearDown() override {
+    seq::close(EXECOM.LUNLOG);
+    EXECOM.DBGLEV = 0;
+    Scratch::TearDown();
+  }
+  std::vector<std::string> logged() {
+    seq::close(EXECOM.LUNLOG);
+    return lines((dir_ / "TARVO.OUT").string());
+  }
+};
+
+TEST_F(Traces, WindowScaleAndOutlineLines) {
+  const float window[4] = {0, 100, 0, 50};
+  HIWIND(window);
+  const float x[6] = {0, 1.5f, 2, -3.25f, 1000, 0};
+  const float y[6] = {0, 2.5f, 4, 5, -0.125f, 0};
+  HIHATCH(x, y, 6, 0);
+  const float w[4] = {0, 200, 0, 100};
+  float v[4] = {0, 1, 0, 1};
+  VPFIT(w, v);
+  std::vector<std::string> expected = {
+      " ------- HIWIND  0.0000      100.00      0.0000      50.000    ",
+      " HISCAL EXP =  50.000      2.0000    ",
+      " ------ HIHATCH      0",
+      "    0.00    0.00    1.50    2.50    2.00    4.00   -3.25    5.00 1000.00   -0.12",
+      "    0.00    0.00",
+      " INPUT WINDOW & VIEWPORT     0.000   200.000     0.000   100.000     0.000     1.000     0.000     1.000",
+      " SCALE X&Y IND EXT     0.005     0.010     3     0.500",
+      " NEW VPORT & SCALE     0.000     1.000     0.250     0.750        0.00500",
+  };
+  EXPECT_EQ(logged(), expected);
 }
 
 }  // namespace
