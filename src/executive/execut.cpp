@@ -7,13 +7,13 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "common/dialogs.h"
 #include "common/execom.h"
 #include "common/exstat.h"
+#include "common/fortran.h"
 #include "common/prompts.h"
 #include "common/runctl.h"
 #include "common/seqfile.h"
@@ -88,11 +88,7 @@ void trace(const std::string& line) {
   if (EXSTAT.EXTRAC) logLine(line);
 }
 
-std::string num(int32_t v, int w = 8) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%*d", w, v);
-  return b;
-}
+std::string num(int32_t v, int w = 8) { return fortran::formatI(v, w); }
 
 // ---- reading the tree ----
 

@@ -1,13 +1,13 @@
 // NAMFIL: "ACCEPT FILE NAME". Asks for the name of the input (option k) or
 // output (50 + k) file of type k, checks it and sets the slot pair.
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "common/dialogs.h"
 #include "common/execom.h"
+#include "common/fortran.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "common/tskban.h"
@@ -54,9 +54,7 @@ Reply ask(bool input, int32_t k, char* base, int32_t& blanks, char* reply) {
   q += filnam::kindWord(k) + " FILE NAME";
   std::string dflt = prompts::trimmed(field(base, filnam::kBase), 59);
   if (EXECOM.DBGLEV > 2) {
-    char line[32];
-    std::snprintf(line, sizeof line, "%5d     ", static_cast<int>(dflt.size()));
-    logLine(" DEFAULT NAME" + std::string(line) + field(base, filnam::kBase));
+    logLine(fortran::line("(' DEFAULT NAME',I5,5X,A)", {static_cast<int32_t>(dflt.size()), field(base, filnam::kBase)}));
   }
   std::string pattern = filnam::extension(k);
   pattern.insert(0, 1, '*');
@@ -73,13 +71,11 @@ Reply ask(bool input, int32_t k, char* base, int32_t& blanks, char* reply) {
   r.resize(80, ' ');
   UPCASE(r.data(), 80);
   if (EXECOM.DBGLEV > 2) {
-    char line[64];
-    std::snprintf(line, sizeof line, "%6d%6d", static_cast<int>(status), static_cast<int>(filnam::lastDot(r.data(), 37) + 1));
     logLine(" WFINP: NEWFIL,DIREXT,IERR,KDOT " + r.substr(0, 40));
     std::string p20 = pattern;
     p20.resize(20, ' ');
     p20.insert(0, 1, ' ');
-    logLine(p20 + line);
+    logLine(p20 + fortran::line("(2I6)", {status, static_cast<int32_t>(filnam::lastDot(r.data(), 37) + 1)}));
   }
   EXECOM.ESCFLG = r[0] == 'E' && r[1] == ' ';
   EXECOM.HLPFLG = r[0] == 'H' && r[1] == ' ';

@@ -1,20 +1,12 @@
 #include "files/geompred.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "common/execom.h"
+#include "common/fortran.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "files/geofile.h"
-
-namespace {
-std::string twoReals(const char* label, const char* fmt, float a, float b) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, fmt, a, b);
-  return std::string(label) + buf;
-}
-}  // namespace
 
 bool INBOX(float x, float y, float xmin, float ymin, float xmax, float ymax) {
   return xmin < x && x < xmax && ymin < y && y < ymax;
@@ -40,7 +32,7 @@ bool PNTINP(float x, float y, int32_t n, const float* xs, const float* ys) {
 float KMTODG(float r) {
   const float pi = 4.0f * std::atan(1.0f);
   float deg = std::atan(r / 6378.2f) * 180.0f / pi;
-  if (EXECOM.DBGLEV > 2) logLine(twoReals(" RADIUS & DEGREES", "%10.3f%10.3f", r, deg));
+  if (EXECOM.DBGLEV > 2) logLine(fortran::line("(' RADIUS & DEGREES',2F10.3)", {r, deg}));
   return deg;
 }
 
@@ -60,5 +52,5 @@ void TOLSET(float& tolx, float& toly) {
   const GEOHDR& h = GEOCUR.HDR;
   tolx = std::fabs(1.0e-6f * (h.WXMIN + h.WXMAX));
   toly = std::fabs(1.0e-6f * (h.WYMIN + h.WYMAX));
-  if (EXECOM.DBGLEV > 2) logLine(twoReals("TOLERANCES", "%15.7f%15.7f", tolx, toly));
+  if (EXECOM.DBGLEV > 2) logLine(fortran::line("('TOLERANCES',2F15.7)", {tolx, toly}));
 }

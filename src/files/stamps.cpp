@@ -1,9 +1,9 @@
 #include "files/stamps.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "common/execom.h"
+#include "common/fortran.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "files/textutil.h"
@@ -83,11 +83,8 @@ int32_t checkVersion(FileKind kind, int32_t versno) {
   int32_t current = fileVersion(kind);
   if (versno == current) return 0;
   if (kind == FileKind::Areas) {
-    char line[64];
-    std::snprintf(line, sizeof line, " FILE VERSION NO:%3d", versno);
-    seq::write(EXECOM.LUNTRM, versno < -99 || versno > 999 ? " FILE VERSION NO:***" : line);
-    std::snprintf(line, sizeof line, " CURRENT VERSION NO:%3d", current);
-    seq::write(EXECOM.LUNTRM, line);
+    seq::write(EXECOM.LUNTRM, fortran::line("(' FILE VERSION NO:',I3)", {versno}));
+    seq::write(EXECOM.LUNTRM, fortran::line("(' CURRENT VERSION NO:',I3)", {current}));
     seq::write(EXECOM.LUNTRM, supersededMessage(kind));
   } else {
     SHWMSG(supersededMessage(kind));

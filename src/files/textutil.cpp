@@ -1,9 +1,10 @@
 #include "files/textutil.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstring>
 
 #include "common/execom.h"
+#include "common/fortran.h"
 #include "common/seqfile.h"
 
 int32_t LENTRM(const char* text, int32_t n) {
@@ -35,10 +36,8 @@ void UPCASE(char* text, int32_t n) {
 }
 
 void INTCHR(int32_t value, char* text) {
-  char buf[16];
-  int k = std::snprintf(buf, sizeof buf, "%10d", value);
-  // An I10 field that cannot hold the value is filled with asterisks.
-  for (int i = 0; i < 10; ++i) text[i] = k > 10 ? '*' : buf[i];
+  std::string field = fortran::formatI(value, 10);
+  std::memcpy(text, field.data(), 10);
   LJUST(text, 10);
 }
 

@@ -103,6 +103,9 @@ TEST_F(Dispatcher, TaskBannerFollowsTheDebugLevel) {
   EXECOM.DBGLEV = 1;
   DOTASK("DSPMAP", 1);
   EXPECT_EQ(logText(), "\n=============== TASK DSPMAP OP CODE=     1 ===================\n");
+  // An option wider than its six positions shows as asterisks.
+  DOTASK("DSPMAP", -123456);
+  EXPECT_NE(logText().find(" OP CODE=****** ="), std::string::npos);
 }
 
 TEST_F(Dispatcher, GatePassesOnlyTheRegeneration) {
