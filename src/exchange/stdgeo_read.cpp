@@ -6,6 +6,7 @@
 #include "exchange/stdfields.h"
 #include "common/fortran.h"
 #include "exchange/stdgeo.h"
+#include "files/textutil.h"
 
 namespace exchange::stdgeo {
 
@@ -15,12 +16,6 @@ namespace {
 std::string iw(long long v, int w) { return fortran::formatI(v, w); }
 
 bool isBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
-
-std::string leftJustified10(int32_t v) {
-  std::string s = std::to_string(v);
-  s.resize(10, ' ');
-  return s;
-}
 
 void widen(int32_t* lo, int32_t* hi, const Codes& c) {
   for (int32_t i = 0; i < c.n; ++i) {
@@ -120,7 +115,10 @@ class Reader {
       if (isBlank(s.right)) s.right = "OUTSIDE   ";
       s.hasAddress = !isBlank(fieldText(line, 50, 10));
       s.line = fieldText(line, 60, 10);
-      if (isBlank(s.line)) s.line = leftJustified10(s.ident);
+      if (isBlank(s.line)) {
+        s.line.assign(10, ' ');
+        INTCHR(s.ident, s.line.data());
+      }
       if (s.codes.n < 0 || s.codes.n > kMaxCodes) return fail("INVALID NO FC IN SEGMENT" + iw(s.codes.n, 5));
       if (!codesLine(s.codes)) return fail(ioError + iw(last, 8));
       widen(&d_.fcmin[1], &d_.fcmax[1], s.codes);
