@@ -1,6 +1,9 @@
 // Marker and colour-name files made from their texts.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+
+#include "common/seqfile.h"
 
 #include "../graphics/support.h"
 
@@ -72,6 +75,25 @@ TEST_F(Markers, FailedRunKeepsThePreviousSymbol) {
   EXPECT_TRUE(std::filesystem::exists("M.MRK"));
 }
 
+// At debug level 4 the points go to the output file as 10F8.3, five
+// points to a line.
+TEST_F(Markers, PointsTracedFiveToALine) {
+  ASSERT_TRUE(seq::open(EXECOM.LUNLOG, "TARVO.OUT", seq::Mode::Write));
+  EXECOM.DBGLEV = 4;
+  write("m.dat", {"SIX", "         6", "   0.10000   0.20000  -0.30000   0.40000   0.00000  -0.50000   0.50000   0.00000",
+                  "  -0.12500   0.37500   0.10000   0.20000"});
+  run(ENTMRK, "m.dat", 12, "M.MRK");
+  EXECOM.DBGLEV = 0;
+  seq::close(EXECOM.LUNLOG);
+  ASSERT_EQ(EXECOM.TSKOK, 1);
+  std::vector<std::string> log = lines("TARVO.OUT");
+  auto at = std::find(log.begin(), log.end(), " MARKER POINTS");
+  ASSERT_NE(at, log.end());
+  ASSERT_GE(log.end() - at, 3);
+  EXPECT_EQ(at[1], "   0.100   0.200  -0.300   0.400   0.000  -0.500   0.500   0.000  -0.125   0.375");
+  EXPECT_EQ(at[2], "   0.100   0.200");
+}
+
 struct NameCase {
   std::vector<std::string> lines;
   std::string message;
@@ -112,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{{entry("GREY", kGrey), entry("GREY", kGrey)}, " NAMES MUST BE SORTED: ", 0},
                       NameCase{{entry("ABCDEFGHIJ1", kGrey), entry("ABCDEFGHIJ2", kGrey)}, "", 2},
                       NameCase{{entry("A", "   1.00000  -0.00000   0.00000")}, "", 1},
-                      NameCase{{entry("A", "   1.00001   0.00000   0.00000")}, " COLOURS MUST BE IN RANGE 0 TO 1", 0},
-                      NameCase{{entry("A", "   X.00000   0.00000   0.00000")}, " I/O ERROR READING COLOUR NAME NO", 0}));
+                      NameCase{{entry("A", "   1.00001   0.00000   0.00000")}, " COLOURS MUST BE IN RANGE 0 TO 1   1.00001   0.00000   0.00000", 0},
+                      NameCase{{entry("A", "   X.00000   0.00000   0.00000")}, " I/O ERROR READING COLOUR NAME NO       1", 0}));
 
 }  // namespace
