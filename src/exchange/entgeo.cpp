@@ -96,10 +96,16 @@ bool pointsFromFastPolygons(int32_t unit, int32_t& wa) {
   return true;
 }
 
-void completeHeader() {
+// A feature-code range that recorded no code reads 0 to 0 in the file.
+void closeEmptyRanges() {
   GEOHDR& h = GEOCUR.HDR;
   for (int i = 0; i < 4; ++i)
     if (h.FCMIN[i] > h.FCMAX[i]) h.FCMIN[i] = h.FCMAX[i] = 0;
+}
+
+void completeHeader() {
+  GEOHDR& h = GEOCUR.HDR;
+  closeEmptyRanges();
   if (h.WXMIN == h.WXMAX) h.WXMAX = h.WXMIN + 1.0f;
   if (h.WYMIN == h.WYMAX) h.WYMAX = h.WYMIN + 1.0f;
   // Small coordinates are taken as degrees only when the reader gave no
@@ -112,6 +118,7 @@ void failure(int32_t unit) {
   SHWMSG("FAULTY GRAPHIC FILE NOT USABLE");
   try {
     initialState();
+    closeEmptyRanges();
     int32_t wa = 1;
     GEOWHD(unit, wa);
   } catch (const WaError& e) {

@@ -32,12 +32,24 @@ std::vector<std::string> readList(bool blankControls) {
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     line = line.substr(0, 80);
+    // Each line of the list file ends with a NUL; a list box shows the text before it.
+    if (auto nul = line.find('\0'); nul != std::string::npos) line.resize(nul);
     if (blankControls)
       for (auto& c : line)
         if (c >= 1 && c <= 19) c = ' ';
     lines.push_back(line);
   }
   return lines;
+}
+
+// A file picked in the directory the browser opened on is named as a user
+// or system file: a full path soon passes the 40 characters of a file name.
+std::string nameInDirectory(const std::string& path, const std::string& dir, bool system) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path p(path);
+  if (!fs::equivalent(p.parent_path(), dir, ec) || ec) return path;
+  return (system ? "\\TARVO\\" : "") + p.filename().string();
 }
 
 std::string askFile(bool input, const std::string& prompt, std::string& file, const std::string& pattern,
@@ -61,7 +73,7 @@ std::string askFile(bool input, const std::string& prompt, std::string& file, co
       std::string dir = reply->button == shell::FileButton::User ? std::filesystem::current_path().string()
                                                                   : shell::systemDir();
       auto path = shell::backend().openFile(dir, "Files(" + pattern + ")", pattern, prompt);
-      file = path ? *path : std::string("E   ");
+      file = path ? nameInDirectory(*path, dir, reply->button == shell::FileButton::System) : std::string("E   ");
       break;
     }
   }

@@ -158,6 +158,8 @@ TEST_F(EntGeo, FailuresLeaveAnEmptyValidFile) {
     open();
     const GEOHDR& h = GEOCUR.HDR;
     EXPECT_EQ(h.NZONE + h.NPOLY + h.NSEG + h.NPNT + h.NNET + h.NFAST + h.NZNAM + h.NLNAM + h.NSNAM, 0);
+    // No feature codes either: the sentinels of an unfinished range are not left behind.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(h.FCMIN[i] | h.FCMAX[i], 0) << i;
     WACLOS(unit);
   }
 }

@@ -43,7 +43,6 @@ Replay inScratch(const std::string& script, std::function<void(int32_t, int32_t)
 }  // namespace
 
 TEST(Dialogs, FileDialogReplies) {
-  fs::path dir = scratch();
   struct Case {
     const char* script;
     bool input;
@@ -55,7 +54,7 @@ TEST(Dialogs, FileDialogReplies) {
       {"user\nreply \"MAP1.GEO\"\n", true, "MAP1.GEO"},
       {"user\ncancel\n", true, "E   "},
       {"user\nreply \"NONE.GEO\"\n", true, "E   "},
-      {"system\nreply \"WORLD.GEO\"\n", true, "sys/WORLD.GEO"},
+      {"system\nreply \"WORLD.GEO\"\n", true, "\\TARVO\\WORLD.GEO"},
       {"reply \"OUT\"\n", false, "OUT"},
       {"cancel\n", false, "E   "},
       {"help\n", false, "H   "},
@@ -71,9 +70,8 @@ TEST(Dialogs, FileDialogReplies) {
     });
     EXPECT_EQ(r.status, 0) << c.script << r.transcript;
     EXPECT_EQ(status, 0) << c.script;
-    std::string want = c.file;
-    if (want.find('.') != std::string::npos) want = (dir / want).string();
-    EXPECT_EQ(file, want) << c.script;
+    // A file picked from the browser is named within its directory.
+    EXPECT_EQ(file, c.file) << c.script;
   }
 }
 
@@ -141,6 +139,19 @@ TEST(Dialogs, ListFileShownAndPicked) {
   EXPECT_EQ(sel, 2);
   EXPECT_EQ(byText, 3);
   EXPECT_EQ(empty, -1);
+}
+
+TEST(Dialogs, ListLinesEndAtTheirNul) {
+  int32_t sel = 0;
+  auto r = inScratch("select \"second\"\n", [&](int32_t, int32_t) {
+    std::ofstream("LISTDLG.TMP") << std::string("first\0\nsecond\0junk\n", 19);
+    SHOWLIST();
+    PICKFROMLIST(sel);
+  });
+  EXPECT_EQ(r.status, 0) << r.transcript;
+  EXPECT_TRUE(contains(r.transcript, "LIST\n  first\n  second\n")) << r.transcript;
+  EXPECT_EQ(r.transcript.find('\0'), std::string::npos);
+  EXPECT_EQ(sel, 2);
 }
 
 TEST(Dialogs, SelectionOfNoLineEndsWithFour) {
