@@ -12,6 +12,7 @@
 #include <iostream>
 #include <vector>
 
+#include "common/fortran.h"
 #include "files/pathres.h"
 
 namespace {
@@ -80,10 +81,10 @@ void toDisk(int32_t* w, int32_t n) {
 void fromDisk(int32_t* w, int32_t n) { toDisk(w, n); }
 
 // Fortran-style right-justified integer field, asterisks when it does not fit.
-std::string intField(int64_t v, int width) {
-  std::string s = std::to_string(v);
-  if (static_cast<int>(s.size()) > width) return std::string(width, '*');
-  return std::string(width - s.size(), ' ') + s;
+std::string intField(int64_t v, int width) { return fortran::formatI(v, width); }
+
+WaError transferError(int32_t st, int32_t unit) {
+  return WaError(" WARW - IO ERROR NO" + intField(st, 10) + " ON LUN" + intField(unit, 4), st);
 }
 
 std::string nameField(const std::string& name) {
@@ -277,7 +278,7 @@ int32_t transfer(int32_t unit, void* data, int32_t n, int32_t wa, bool write) {
 
 void transferOrThrow(int32_t unit, void* data, int32_t n, int32_t& wa, bool write) {
   int32_t st = transfer(unit, data, n, wa, write);
-  if (st != 0) throw WaError(" WARW - IO ERROR NO" + intField(st, 10) + " ON LUN" + intField(unit, 4), st);
+  if (st != 0) throw transferError(st, unit);
   if (n > 0) wa += n;
 }
 
@@ -390,12 +391,12 @@ void WAPUTR(int32_t unit, const float* a, int32_t n, int32_t& wa) {
 
 void WAGETD(int32_t unit, double* a, int32_t n, int32_t& wa) {
   if (n <= 0) return;
-  if (n > INT32_MAX / 2) throw WaError(" WARW - IO ERROR NO" + intField(kAboveHigh, 10) + " ON LUN" + intField(unit, 4), kAboveHigh);
+  if (n > INT32_MAX / 2) throw transferError(kAboveHigh, unit);
   transferOrThrow(unit, a, 2 * n, wa, false);
 }
 void WAPUTD(int32_t unit, const double* a, int32_t n, int32_t& wa) {
   if (n <= 0) return;
-  if (n > INT32_MAX / 2) throw WaError(" WARW - IO ERROR NO" + intField(kAboveHigh, 10) + " ON LUN" + intField(unit, 4), kAboveHigh);
+  if (n > INT32_MAX / 2) throw transferError(kAboveHigh, unit);
   transferOrThrow(unit, const_cast<double*>(a), 2 * n, wa, true);
 }
 
@@ -435,7 +436,7 @@ void WAGETS(int32_t unit, char* text, int32_t n, int32_t& wa) {
   int32_t len = 0;
   WAGETI(unit, &len, 1, wa);
   // A negative length can only come from a damaged file.
-  if (len < 0) throw WaError(" WARW - IO ERROR NO" + intField(kAboveHigh, 10) + " ON LUN" + intField(unit, 4), kAboveHigh);
+  if (len < 0) throw transferError(kAboveHigh, unit);
   // The whole text is read, so WA lands after it; only the first N
   // characters are kept.
   int32_t keep = std::max(0, std::min(len, n));
