@@ -132,6 +132,33 @@ TEST_F(Window, PopupChoiceComesBackAsACommand) {
   shell::setCoreEntry(nullptr);
 }
 
+TEST_F(Window, NodeShownByTheCoreIsPoppedUpOnce) {
+  static shell::MainWindow* w;
+  w = window.get();
+  // The core shows its node while it runs; the popup follows its return.
+  shell::setCoreEntry([](int32_t, int32_t) { w->showPopup("NODE", {{300, "Alpha"}, {301, "Beta"}}); });
+  int most = 0;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&most] {
+    int up = 0;
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (qobject_cast<QMenu*>(t) && t->isVisible()) ++up;
+    most = std::max(most, up);
+    // Dismiss it only after a second one has had time to come up.
+    static int ticks = 0;
+    if (up && ++ticks % 10 == 0)
+      if (QWidget* p = QApplication::activePopupWidget()) p->close();
+  });
+  watch.start(5);
+  COREENTRY(1, 0);
+  QEventLoop loop;
+  QTimer::singleShot(300, &loop, &QEventLoop::quit);
+  loop.exec();
+  while (QWidget* p = QApplication::activePopupWidget()) p->close();
+  EXPECT_EQ(most, 1);
+  shell::setCoreEntry(nullptr);
+}
+
 TEST_F(Window, LocatorTakesCanvasMouseAndSwallowsTheRest) {
   window->show();
   QApplication::processEvents();

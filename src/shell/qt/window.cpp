@@ -123,6 +123,9 @@ void MainWindow::showPopup(const std::string& title, const std::vector<MenuEntry
 
 void MainWindow::popNow() {
   if (coreRunning() || loop_) return;  // coreReturned() brings it back
+  // The request of showPopup and the one of coreReturned may both be queued:
+  // the first pops the menu, a second would stack another under it.
+  if (!popupWanted_ || popupOpen_) return;
   popupWanted_ = false;
   if (popup_.empty()) return;
   QMenu menu(this);
