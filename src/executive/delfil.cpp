@@ -20,7 +20,7 @@ void DELFIL(int32_t& option) {
   }
   std::string full = prompts::trimmed(std::string(filnam::inputFull(k), filnam::kFull), filnam::kFull);
   std::string base = prompts::trimmed(std::string(filnam::inputBase(k), filnam::kBase), filnam::kBase);
-  if (base.rfind('*', 0) == 0 || full.rfind("\\TARVO\\", 0) == 0) {
+  if (base.rfind('*', 0) == 0 || files::isSystemFile(full)) {
     SHWMSG("SYSTEM FILES CANNOT BE DELETED");
     EXECOM.TSKOK = 0;
     return;

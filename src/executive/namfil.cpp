@@ -40,17 +40,6 @@ bool exists(const char* full) {
   return r.ok() && std::filesystem::is_regular_file(r.path, ec);
 }
 
-// True when FULL would be written into the system directory, however it is
-// spelt ("\TARVO\...", a path to the directory, "..\" back into it).
-bool inSystemDirectory(const char* full) {
-  files::ResolvedPath r = files::resolvePath(field(full, filnam::kFull));
-  std::string sys = files::systemDirectory();
-  if (!r.ok() || sys.empty()) return false;
-  std::error_code ec;
-  std::filesystem::path dir = std::filesystem::absolute(r.path, ec).parent_path();
-  return !ec && std::filesystem::equivalent(dir, sys, ec) && !ec;
-}
-
 enum class Reply { Name, Again, Fail };
 
 // One question and the handling of its reply; REPLY (80) holds the name on Name.
@@ -170,7 +159,7 @@ bool accept(int32_t option) {
       logLine(" SYSTEM FILE NAME=" + field(full, filnam::kFull));
       logLine(" USER NAME=" + field(base, filnam::kBase));
     }
-    if (!input && inSystemDirectory(full)) {
+    if (!input && files::isSystemFile(field(full, filnam::kFull))) {
       SHWMSG("SYSTEM FILES CAN ONLY BE INPUT FILES");
       return fail();
     }

@@ -118,6 +118,28 @@ std::string systemDirectory() {
 
 void setSystemDirectory(const std::string& dir) { overrideDir() = dir; }
 
+bool isSystemFile(const std::string& name) {
+  ResolvedPath r = resolvePath(name);
+  std::string sys = systemDirectory();
+  if (!r.ok() || sys.empty()) return false;
+  std::error_code ec;
+  fs::path root = fs::weakly_canonical(fs::path(sys), ec);
+  if (ec) return false;
+  auto within = [&root](const fs::path& p) {
+    return std::mismatch(root.begin(), root.end(), p.begin(), p.end()).first == root.end();
+  };
+  // Run from the system directory itself, the user's files live there too:
+  // only the system spellings name system files then.
+  fs::path here = fs::weakly_canonical(fs::current_path(ec), ec);
+  if (!ec && within(here)) {
+    std::string n = name.substr(0, name.find_first_of(std::string(" \0", 2)));
+    return !n.empty() && (n[0] == '*' || (n.size() >= 7 && (n[0] == '\\' || n[0] == '/') &&
+                                          equalNoCase(n.substr(1, 5), "TARVO") && (n[6] == '\\' || n[6] == '/')));
+  }
+  fs::path real = fs::weakly_canonical(fs::absolute(r.path, ec).parent_path(), ec);
+  return !ec && within(real);
+}
+
 ResolvedPath resolvePath(const std::string& name) {
   std::string n = name;
   size_t nul = n.find('\0');

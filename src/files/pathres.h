@@ -23,6 +23,10 @@ struct ResolvedPath {
 //  - every component that exists under another case is taken as it exists.
 ResolvedPath resolvePath(const std::string& name);
 
+// True when NAME resolves into the system directory (or below it), however
+// it is spelt: "*", "\TARVO\", a host path or a relative one.
+bool isSystemFile(const std::string& name);
+
 // The system directory: the one set by setSystemDirectory, else
 // $TARVO_SYSDIR; empty when neither is set.
 std::string systemDirectory();

@@ -65,6 +65,13 @@ TEST_F(FileCommands, DelfilRefusesMissingAndSystemFilesAndAsksFirst) {
   EXPECT_EQ(run("DELFIL", 1), 0);
   EXPECT_EQ(ui.messages.back(), "SYSTEM FILES CANNOT BE DELETED");
   EXPECT_TRUE(fs::exists(dir.path / "sys" / "DEFAULT.DEV"));
+  // Nor by a path that leads there.
+  std::ofstream(dir.path / "sys" / "OLD.SAV") << "x";
+  name(11, "SYS\\OLD", "SYS\\OLD.SAV");
+  ui.yesno = {1};
+  EXPECT_EQ(run("DELFIL", 11), 0);
+  EXPECT_EQ(ui.messages.back(), "SYSTEM FILES CANNOT BE DELETED");
+  EXPECT_TRUE(fs::exists(dir.path / "sys" / "OLD.SAV"));
   std::ofstream(dir.path / "map.sav") << "x";
   name(11, "MAP", "MAP.SAV");
   ui.yesno = {-1};

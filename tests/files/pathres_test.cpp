@@ -80,6 +80,26 @@ TEST_F(PathResolver, Table) {
   }
 }
 
+TEST_F(PathResolver, SystemFilesHoweverSpelt) {
+  const std::pair<std::string, bool> cases[] = {
+      {"*WORLD.GEO", true},
+      {"\\tarvo\\WORLD.GEO", true},
+      {sys + "/WORLD.GEO", true},
+      {"..\\SYS\\WORLD.GEO", true},          // a relative path back into it
+      {"\\TARVO\\FONTS\\NEW.TXT", true},     // and below it
+      {"WORLD.GEO", false},
+      {"..\\OUTSIDE\\WORLD.GEO", false},
+      {"A:WORLD.GEO", false},
+      {"\\TARVO\\..\\OUTSIDE\\X", false},  // refused by the resolver already
+  };
+  for (const auto& [name, want] : cases) EXPECT_EQ(files::isSystemFile(name), want) << name;
+  // Run from the system directory, only the system spellings count.
+  fs::current_path(sys);
+  EXPECT_FALSE(files::isSystemFile("MINE.GEO"));
+  EXPECT_TRUE(files::isSystemFile("*WORLD.GEO"));
+  EXPECT_TRUE(files::isSystemFile("\\TARVO\\WORLD.GEO"));
+}
+
 TEST_F(PathResolver, NoSystemDirectoryRefusesSystemNames) {
   files::setSystemDirectory("");
   unsetenv("TARVO_SYSDIR");
