@@ -123,7 +123,12 @@ void LSTOPN(int32_t, int32_t width) {
 }
 
 void LSTLIN(const std::string& text) {
-  std::string line = trimmed(text.substr(0, std::min<size_t>(80, text.size())), listWidth);
+  // One line of the list is one line of the file, whatever its text holds
+  // (a file name with a line end in it, say).
+  std::string line = text.substr(0, std::min<size_t>(80, text.size()));
+  for (char& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
+  line = trimmed(line, listWidth);
   line.push_back('\0');
   seq::write(EXECOM.LUNLST, line);
   ++listLines;

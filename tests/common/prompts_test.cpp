@@ -191,8 +191,9 @@ TEST_F(ListFile, LinesAreTrimmedToTheWidthAndEndWithANul) {
   EXPECT_EQ(EXECOM.ESCFLG, 0);
   LSTLIN(std::string(90, 'x'));
   LSTLIN("short   ");
+  LSTLIN("two\nparts\r");
   LSTSHW();
-  EXPECT_EQ(contents(), std::string(79, 'x') + '\0' + "\n" + "short" + '\0' + "\n");
+  EXPECT_EQ(contents(), std::string(79, 'x') + '\0' + "\n" + "short" + '\0' + "\n" + "two parts" + '\0' + "\n");
   EXPECT_EQ(d.lists, 1);
   LSTOPN(0, 4);
   LSTLIN("abcdefg");
