@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -157,6 +158,18 @@ TEST_F(Window, NodeShownByTheCoreIsPoppedUpOnce) {
   while (QWidget* p = QApplication::activePopupWidget()) p->close();
   EXPECT_EQ(most, 1);
   shell::setCoreEntry(nullptr);
+}
+
+TEST_F(Window, BrowserShowsThePatternOnce) {
+  QStringList filters;
+  whenUp([&filters](QWidget* d) {
+    auto* dialog = qobject_cast<QFileDialog*>(d);
+    ASSERT_TRUE(dialog);
+    filters = dialog->nameFilters();
+    dialog->reject();
+  });
+  EXPECT_FALSE(window->openFile(".", "Files(*.GEO)", "*.GEO", "Geographic file?"));
+  EXPECT_EQ(filters, QStringList{"Files(*.GEO)"});
 }
 
 TEST_F(Window, LocatorTakesCanvasMouseAndSwallowsTheRest) {

@@ -230,7 +230,10 @@ std::optional<FileReply> MainWindow::askFile(bool input, const std::string& prom
 
 std::optional<std::string> MainWindow::openFile(const std::string& dir, const std::string& filter,
                                                 const std::string& pattern, const std::string& title) {
-  QString f = q(filter) + " (" + q(pattern) + ")";
+  // A description that already ends with its pattern in brackets is a whole
+  // Qt filter; another would show the pattern twice.
+  QString f = q(filter);
+  if (!f.endsWith(")")) f += " (" + q(pattern) + ")";
   QString path = QFileDialog::getOpenFileName(this, q(title), q(dir), f, nullptr, QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
