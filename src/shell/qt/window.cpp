@@ -199,6 +199,9 @@ std::optional<FileReply> MainWindow::askFile(bool input, const std::string& prom
   d.setWindowTitle(q(prompt));
   d.setAccessibleName(input ? "Input File Name" : "Output File Name");
   auto* lay = new QVBoxLayout(&d);
+  // The caption holds the question; the label repeats it where no window
+  // manager draws captions.
+  lay->addWidget(new QLabel(q(prompt), &d));
   auto* edit = new QLineEdit(q(text), &d);
   edit->setMaxLength(79);
   edit->selectAll();
