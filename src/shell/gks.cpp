@@ -133,6 +133,7 @@ class Dc {
     } else {
       own_ = std::make_unique<QPainter>(&plane().image());
       own_->setRenderHint(QPainter::Antialiasing, false);
+      own_->setRenderHint(QPainter::TextAntialiasing, false);
       own_->setClipRect(S().xf.clip);
       p_ = own_.get();
     }
@@ -188,6 +189,9 @@ QFont fontFor(int font, int cellw, int cellh) {
   QFont f(familyFor(font));
   f.setStyleHint(QFont::Monospace);
   f.setFixedPitch(true);
+  // Blended glyph edges would write other palette indexes into the plane.
+  f.setStyleStrategy(QFont::NoAntialias);
+  f.setHintingPreference(QFont::PreferFullHinting);
   // The cell height is the whole line height; find the pixel size giving it.
   QFont probe = f;
   probe.setPixelSize(100);
@@ -558,6 +562,7 @@ void GETDRAWDC() {
   }
   d.dc = std::make_unique<QPainter>(&plane().image());
   d.dc->setRenderHint(QPainter::Antialiasing, false);
+  d.dc->setRenderHint(QPainter::TextAntialiasing, false);
   d.dc->setClipRect(S().xf.clip);
   SELECTPAL();
   BUSYCURSOR();

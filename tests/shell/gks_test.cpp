@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <vector>
 
 #include "../support/scratch.h"
@@ -235,6 +236,18 @@ TEST_F(Draw, TextAlignmentPathAndBlanks) {
   GSTXP(0);
   GTX(100, 100, "   ", 3);  // blanks only: drawn from the first, nothing shows
   EXPECT_EQ(count(17, QRect(0, 0, 640, 480)), 0);
+}
+
+// Glyph edges must not blend: a pixel holds the text's index or the
+// background's, never one between (which would be another colour).
+TEST_F(Draw, TextDrawsOnlyItsOwnIndex) {
+  GSCHH(24);
+  GSTXCI(200);
+  GTX(100, 300, "Wavy glyphs @%&", 15);
+  std::set<int> seen;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) seen.insert(pix(x, y));
+  EXPECT_EQ(seen, (std::set<int>{0, 200}));
 }
 
 TEST_F(Draw, FontFittingShrinksToTheCellAndNeverRunsOut) {
