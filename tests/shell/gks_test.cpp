@@ -250,6 +250,33 @@ TEST_F(Draw, TextDrawsOnlyItsOwnIndex) {
   EXPECT_EQ(seen, (std::set<int>{0, 200}));
 }
 
+// The same for every other primitive: lines of each type, markers, solid
+// and hatched areas and rectangles.
+TEST_F(Draw, EveryPrimitiveDrawsOnlyItsOwnIndex) {
+  float px[] = {50, 300, 280, 60}, py[] = {50, 70, 250, 200};
+  for (int lt = 1; lt <= 5; ++lt) {
+    GSLN(lt);
+    GSPLCI(200);
+    line(20, 300 + 20 * lt, 600, 310 + 25 * lt);
+  }
+  for (int mk = 1; mk <= 5; ++mk) {
+    GSMK(mk);
+    GSPMCI(200);
+    GPM(4, px, py);
+  }
+  GSFACI(200);
+  for (int is = 1; is <= 3; ++is) {
+    GSFAIS(is);
+    for (float& x : px) x += 10;
+    GFA(4, px, py, 1);
+    WFILLRECT(350 + 60 * is, 390 + 60 * is, 100, 200);
+  }
+  std::set<int> seen;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) seen.insert(pix(x, y));
+  EXPECT_EQ(seen, (std::set<int>{0, 200}));
+}
+
 TEST_F(Draw, FontFittingShrinksToTheCellAndNeverRunsOut) {
   for (int i = 0; i < 300; ++i) GSCHH(5.0f + i * 0.25f);
   EXPECT_GT(shell::gks::fontCacheSize(), 100);
