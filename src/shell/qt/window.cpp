@@ -48,6 +48,17 @@ QListWidget* listOf(QWidget* parent, const std::vector<std::string>& lines) {
   return list;
 }
 
+// The question above an edit holding the default, all of it selected, at
+// most 79 characters.
+QLineEdit* questionAndEdit(QDialog& d, QVBoxLayout* lay, const std::string& prompt, const std::string& text) {
+  lay->addWidget(new QLabel(q(prompt), &d));
+  auto* edit = new QLineEdit(q(text), &d);
+  edit->setMaxLength(79);
+  edit->selectAll();
+  lay->addWidget(edit);
+  return edit;
+}
+
 }  // namespace
 
 Canvas::Canvas(MainWindow* owner) : QWidget(owner), owner_(owner) {
@@ -179,11 +190,7 @@ std::optional<std::string> MainWindow::askText(TextDialog kind, const std::strin
   ButtonDialog d(this);
   d.setWindowTitle(kind == TextDialog::StrInp ? "Enter Text String" : "Enter Numeric Value");
   auto* lay = new QVBoxLayout(&d);
-  lay->addWidget(new QLabel(q(prompt), &d));
-  auto* edit = new QLineEdit(q(text), &d);
-  edit->setMaxLength(79);
-  edit->selectAll();
-  lay->addWidget(edit);
+  QLineEdit* edit = questionAndEdit(d, lay, prompt, text);
   auto* ok = new QPushButton("OK", &d);
   ok->setDefault(true);
   lay->addWidget(ok);
@@ -201,11 +208,7 @@ std::optional<FileReply> MainWindow::askFile(bool input, const std::string& prom
   auto* lay = new QVBoxLayout(&d);
   // The caption holds the question; the label repeats it where no window
   // manager draws captions.
-  lay->addWidget(new QLabel(q(prompt), &d));
-  auto* edit = new QLineEdit(q(text), &d);
-  edit->setMaxLength(79);
-  edit->selectAll();
-  lay->addWidget(edit);
+  QLineEdit* edit = questionAndEdit(d, lay, prompt, text);
   auto* row = new QHBoxLayout;
   lay->addLayout(row);
   FileReply reply;
