@@ -25,6 +25,8 @@
 #include "shell/gks_device.h"
 #include "shell/headless/player.h"
 #include "shell/backend.h"
+
+#include "../support/surface.h"
 #include "shell/shell.h"
 
 #include <QGuiApplication>
@@ -69,12 +71,7 @@ inline void idleSurface(int width = 640, int height = 480) {
   static char name[] = "test_graphics";
   static char* argv[] = {name, nullptr};
   if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-  static std::ostringstream sink;
-  static std::unique_ptr<shell::ScriptPlayer> player;
-  shell::gks::reset();
-  player = std::make_unique<shell::ScriptPlayer>(std::vector<shell::Action>{}, sink, width, height);
-  shell::setBackend(player.get());
-  INITGRAPHICS();
+  testsupport::idleSurface(width, height);
 }
 
 class Scratch : public ::testing::Test {

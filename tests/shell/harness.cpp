@@ -8,6 +8,8 @@
 #include "shell/gks_device.h"
 #include "shell/shell.h"
 
+#include "../support/surface.h"
+
 namespace testing_shell {
 
 namespace {
@@ -88,13 +90,7 @@ void pixelWorld(int width, int height) {
 
 shell::ScriptPlayer& idleBackend(int width, int height) {
   ensureApp();
-  static std::ostringstream sink;
-  static std::unique_ptr<shell::ScriptPlayer> player;
-  shell::gks::reset();
-  player = std::make_unique<shell::ScriptPlayer>(std::vector<shell::Action>{}, sink, width, height);
-  shell::setBackend(player.get());
-  INITGRAPHICS();
-  return *player;
+  return testsupport::idleSurface(width, height);
 }
 
 }  // namespace testing_shell
