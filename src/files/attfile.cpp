@@ -38,11 +38,7 @@ int32_t recordAddress(int32_t n) {
 void ATTRHD(int32_t unit, const std::string& name, int32_t& status) {
   WAOPEN(unit, name, 1);
   int32_t wa = 1;
-  stamps::readHead(unit, ATTCOM.ATTTTL, ATTCOM.ATTIDT, wa);
-  int32_t w[7];
-  WAGETI(unit, w, 7, wa);
-  std::memcpy(&ATTCOM.HDR, w, sizeof w);
-  status = stamps::checkVersion(FileKind::Attribute, ATTCOM.HDR.VERSNO);
+  status = stamps::readHeader(unit, FileKind::Attribute, ATTCOM.ATTTTL, ATTCOM.ATTIDT, ATTCOM.HDR, wa);
   if (status == 0 && !headerFits(unit, ATTCOM.HDR)) {
     SHWMSG("ATTRIBUTE FILE DAMAGED - HEADER DOES NOT FIT THE FILE");
     status = 99;

@@ -15,6 +15,7 @@ struct ATTHDR {
   int32_t NATTR;
   int32_t NITEMS;
 };
+static_assert(sizeof(ATTHDR) == 7 * 4);
 
 struct ATTCOM_t {
   char ATTTTL[80];

@@ -16,12 +16,8 @@ constexpr const char* kKind = "AREAS";
 void CMBRHD(int32_t unit, const std::string& name, int32_t& wa, int32_t& status) {
   WAOPEN(unit, name, -1);
   wa = 1;
-  stamps::readHead(unit, CMBCOM.CMBTTL, CMBCOM.CMBIDT, wa);
-  int32_t w[3];
-  WAGETI(unit, w, 3, wa);
-  std::memcpy(&CMBCOM.HDR, w, sizeof w);
+  status = stamps::readHeader(unit, FileKind::Areas, CMBCOM.CMBTTL, CMBCOM.CMBIDT, CMBCOM.HDR, wa);
   int32_t n = CMBCOM.HDR.NAREAS;
-  status = stamps::checkVersion(FileKind::Areas, CMBCOM.HDR.VERSNO);
   if (status == 0 && (n < 0 || wa + 5LL * n - 1 > recchk::fileWords(unit))) {
     SHWMSG("AREAS FILE DAMAGED - AREAS DO NOT FIT THE FILE");
     status = 99;

@@ -10,6 +10,7 @@ struct CMBHDR {
   int32_t CMBSPR;  // 0
   int32_t NAREAS;
 };
+static_assert(sizeof(CMBHDR) == 3 * 4);
 
 namespace cmb {
 constexpr int32_t kVersion = 3;

@@ -69,11 +69,7 @@ bool headerFits(int32_t unit, const GEOHDR& h) {
 void GEORHD(int32_t unit, int32_t mode, const std::string& name, int32_t& status) {
   WAOPEN(unit, name, mode);
   int32_t wa = 1;
-  int32_t words[76];
-  stamps::readHead(unit, GEOTXT.FTITLE, GEOTXT.FIDENT, wa);
-  WAGETI(unit, words, 76, wa);
-  std::memcpy(&GEOCUR.HDR, words, sizeof words);
-  status = stamps::checkVersion(FileKind::Geographic, GEOCUR.HDR.VERSNO);
+  status = stamps::readHeader(unit, FileKind::Geographic, GEOTXT.FTITLE, GEOTXT.FIDENT, GEOCUR.HDR, wa);
   if (status == 0 && !headerFits(unit, GEOCUR.HDR)) {
     SHWMSG("GEOGRAPHIC FILE DAMAGED - HEADER DOES NOT FIT THE FILE");
     status = 99;

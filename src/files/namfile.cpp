@@ -16,12 +16,8 @@ constexpr const char* kKind = "NAMES";
 void NAMRHD(int32_t unit, const std::string& name, int32_t& wa, int32_t& status) {
   WAOPEN(unit, name, -1);
   wa = 1;
-  stamps::readHead(unit, NAMCOM.NAMTTL, NAMCOM.NAMIDT, wa);
-  int32_t w[3];
-  WAGETI(unit, w, 3, wa);
-  std::memcpy(&NAMCOM.HDR, w, sizeof w);
+  status = stamps::readHeader(unit, FileKind::Names, NAMCOM.NAMTTL, NAMCOM.NAMIDT, NAMCOM.HDR, wa);
   int32_t n = NAMCOM.HDR.NNAMES;
-  status = stamps::checkVersion(FileKind::Names, NAMCOM.HDR.VERSNO);
   if (status == 0 && (n < 0 || n > nam::kMaxNames || wa + 4LL * n - 1 > recchk::fileWords(unit))) {
     SHWMSG("NAMES FILE DAMAGED - NAMES DO NOT FIT THE FILE");
     status = 99;

@@ -9,6 +9,7 @@ struct NAMHDR {
   int32_t NAMSPR;  // 0
   int32_t NNAMES;
 };
+static_assert(sizeof(NAMHDR) == 3 * 4);
 
 struct NAMCOM_t {
   char NAMTTL[80];

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <string>
+
+#include "files/wafile.h"
 
 // The kinds that carry a version, in the order of FILVER.
 enum class FileKind : int32_t {
@@ -64,5 +67,17 @@ int32_t checkVersion(FileKind kind, int32_t versno);
 // FIDENT; STAMP gets the 20 characters when it is not null. WA advances.
 void writeHead(int32_t unit, const char* title, char* stamp, int32_t& wa);
 void readHead(int32_t unit, char* title, char* stamp, int32_t& wa);
+
+// The title, stamp and header block HDR (its first word the version) of an
+// open file of KIND; returns the version rule's status. WA advances.
+template <class Header>
+int32_t readHeader(int32_t unit, FileKind kind, char* title, char* stamp, Header& hdr, int32_t& wa) {
+  static_assert(sizeof(Header) % 4 == 0);
+  readHead(unit, title, stamp, wa);
+  int32_t words[sizeof(Header) / 4];
+  WAGETI(unit, words, sizeof(Header) / 4, wa);
+  std::memcpy(&hdr, words, sizeof hdr);
+  return checkVersion(kind, hdr.VERSNO);
+}
 
 }  // namespace stamps
