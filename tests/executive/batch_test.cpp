@@ -229,6 +229,8 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
       "menu \"Import\" \"Colour names (text)\"\nreply \"NAMES\"\nreply \"NAMES\"\n"
       "menu \"File\" \"Interrogate a geographic file\"\nreply \"MINE\"\n"
       "menu \"File\" \"Interrogate an attribute file\"\nreply \"MINE\"\n"
+      "menu \"Attributes\" \"Form composite attributes\"\nreply \"MINE\"\nreply \"COMP\"\n"
+      "reply \"#1*2\"\nreply \"TWICE THE FIRST\"\nreply \"U\"\nreply \"E\"\nreply \"COMPOSITE\"\n"
       "menu \"File\" \"Delete a saved map\"\nreply \"OLD\"\nyes\n"
       "menu \"Settings\" \"Trace level\"\nreply \"1\"\n"
       "menu \"Settings\" \"Help level\"\nreply \"0\"\n"
