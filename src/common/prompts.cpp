@@ -119,7 +119,7 @@ void LSTOPN(int32_t, int32_t width) {
   if (listWidth < 0) listWidth = 0;
   listLines = 0;
   seq::close(EXECOM.LUNLST);
-  seq::open(EXECOM.LUNLST, kListFile, seq::Mode::Write);
+  seq::open(EXECOM.LUNLST, kListFile, seq::Mode::InPlace);
 }
 
 void LSTLIN(const std::string& text) {

@@ -562,7 +562,7 @@ bool writable(const std::string& path) {
 // S1-S3: the output file, the checkpoint and the menu file.
 void openFiles() {
   seq::close(EXECOM.LUNLOG);
-  seq::open(EXECOM.LUNLOG, "TARVO.OUT", seq::Mode::Write);
+  seq::open(EXECOM.LUNLOG, "TARVO.OUT", seq::Mode::InPlace);
   WACLOS(EXECOM.LUNSAV);
   WAOPEN(EXECOM.LUNSAV, "SAVE.TMP", 0);
   WACLOS(unit());
