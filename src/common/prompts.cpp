@@ -103,7 +103,8 @@ void ASKI10(const std::string& prompt, bool flag, int32_t& value) { askInteger(p
 
 void SHWTTL(int32_t level, const std::string& text) {
   if (level >= EXECOM.TRCLEV && level != -1) return;
-  ui::dialogs().setTitle(trimmed(text, 40));
+  // Level -1 is the version title, shown whole; step titles are cut at 40.
+  ui::dialogs().setTitle(trimmed(text, level == -1 ? 60 : 40));
 }
 
 void SHWMSG(const std::string& text) { ui::dialogs().showMessage(trimmed(text, 70), 1); }
@@ -119,7 +120,7 @@ void LSTOPN(int32_t, int32_t width) {
   if (listWidth < 0) listWidth = 0;
   listLines = 0;
   seq::close(EXECOM.LUNLST);
-  seq::open(EXECOM.LUNLST, kListFile, seq::Mode::Write);
+  seq::open(EXECOM.LUNLST, kListFile, seq::Mode::InPlace);
 }
 
 void LSTLIN(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "common/execom.h"
+#include "common/outfile.h"
 
 namespace seq {
 
@@ -11,6 +12,7 @@ namespace {
 struct Unit {
   std::FILE* f = nullptr;
   std::string path;
+  std::string building;  // the temporary file of a whole-file output
 };
 std::map<int32_t, Unit>& units() {
   static std::map<int32_t, Unit> u;
@@ -20,10 +22,15 @@ std::map<int32_t, Unit>& units() {
 
 bool open(int32_t unit, const std::string& path, Mode mode) {
   if (unit == 0 || isOpen(unit)) return false;
-  const char* how = mode == Mode::Read ? "rb" : mode == Mode::Write ? "wb" : "ab";
-  std::FILE* f = std::fopen(path.c_str(), how);
-  if (!f) return false;
-  units()[unit] = Unit{f, path};
+  const char* how = mode == Mode::Read ? "rb" : mode == Mode::Append ? "ab" : "wb";
+  std::string building = mode == Mode::Write ? outfile::start(path) : std::string();
+  std::string host = mode == Mode::Write ? building : mode == Mode::InPlace ? path : outfile::redirect(path);
+  std::FILE* f = std::fopen(host.c_str(), how);
+  if (!f) {
+    if (!building.empty()) outfile::abandon(building);
+    return false;
+  }
+  units()[unit] = Unit{f, path, building};
   return true;
 }
 
@@ -31,7 +38,12 @@ void close(int32_t unit, bool remove) {
   auto it = units().find(unit);
   if (it == units().end()) return;
   std::fclose(it->second.f);
-  if (remove) std::remove(it->second.path.c_str());
+  if (!it->second.building.empty()) {
+    if (remove) outfile::abandon(it->second.building);
+    else outfile::closed(it->second.building);
+  } else if (remove) {
+    std::remove(outfile::redirect(it->second.path).c_str());
+  }
   units().erase(it);
 }
 

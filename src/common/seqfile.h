@@ -8,7 +8,10 @@
 
 namespace seq {
 
-enum class Mode { Read, Write, Append };
+// Write builds a whole file under a temporary name, put in place when its
+// command succeeds (common/outfile.h); InPlace writes the named file as it
+// goes (the output file and the list file, read while they are written).
+enum class Mode { Read, Write, Append, InPlace };
 
 // False when the file cannot be opened (or the unit is already open).
 bool open(int32_t unit, const std::string& path, Mode mode);

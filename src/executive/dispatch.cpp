@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/execom.h"
+#include "common/outfile.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "common/textfield.h"
@@ -62,6 +63,8 @@ void DOTASK(const std::string& code, int32_t opcode) {
     logLine(" TASK NOT KNOWN " + dispatch::padded(code));
     return;
   }
+  // The whole files the command writes take their names when it succeeds.
+  outfile::TaskScope outputs;
   // A failure of the file layer on a user's file fails the command only.
   try {
     int32_t op = opcode;
@@ -75,6 +78,7 @@ void DOTASK(const std::string& code, int32_t opcode) {
     SHWMSG(e.what());
     EXECOM.TSKOK = 0;
   }
+  outputs.settle(EXECOM.TSKOK != 0);
 }
 
 void REGGAT(const std::string& code, int32_t opcode) {

@@ -548,44 +548,50 @@ void cycle(Entry& e, bool fromPick) {
   }
 }
 
-// A file we may update: writable for us, and not marked read-only (which a
-// privileged user could otherwise write through).
-bool writable(const std::string& path) {
-  namespace fs = std::filesystem;
+// A menu file the walk can use: its records all there and its root node
+// readable. The test opening is closed again.
+bool soundMenuFile(const std::string& path) {
   std::error_code ec;
-  fs::perms p = fs::status(path, ec).permissions();
-  fs::perms dir = fs::status(fs::path(path).parent_path(), ec).permissions();
-  fs::perms w = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-  return ::access(path.c_str(), W_OK) == 0 && (p & w) != fs::perms::none && (dir & w) != fs::perms::none;
+  uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size < 2 * 1024) return false;
+  try {
+    WAOPEN(unit(), path, -1);
+    int32_t high = wafile::highWaterMark(unit());
+    Node root;
+    if (high >= 2 && static_cast<uintmax_t>(high) * 1024 <= size) readNode(unit(), 1, root);
+    WACLOS(unit());
+    return high >= 2 && static_cast<uintmax_t>(high) * 1024 <= size && root.h[NODENO] >= 1;
+  } catch (const WaError&) {
+    WACLOS(unit());
+    return false;
+  }
 }
 
 // S1-S3: the output file, the checkpoint and the menu file.
 void openFiles() {
   seq::close(EXECOM.LUNLOG);
-  seq::open(EXECOM.LUNLOG, "TARVO.OUT", seq::Mode::Write);
+  seq::open(EXECOM.LUNLOG, "TARVO.OUT", seq::Mode::InPlace);
   WACLOS(EXECOM.LUNSAV);
   WAOPEN(EXECOM.LUNSAV, "SAVE.TMP", 0);
   WACLOS(unit());
   files::ResolvedPath here = files::resolvePath("TARVO.MEN");
   std::error_code ec;
-  if (!(here.ok() && std::filesystem::is_regular_file(here.path, ec))) {
-    // The shipped menu file is updated in place; where the system directory
-    // cannot be written, a copy in the working directory takes the updates.
-    files::ResolvedPath sys = files::resolvePath("\\TARVO\\TARVO.MEN");
-    if (sys.ok() && std::filesystem::is_regular_file(sys.path, ec) && !writable(sys.path)) {
-      std::filesystem::copy_file(sys.path, "TARVO.MEN", std::filesystem::copy_options::overwrite_existing, ec);
-      if (ec) {
-        logLine(" MENU FILE CANNOT BE COPIED: " + ec.message());
-        throw StopRun{1};
-      }
-      std::filesystem::permissions("TARVO.MEN", std::filesystem::perms::owner_write,
-                                   std::filesystem::perm_options::add, ec);
-    } else {
-      WAOPEN(unit(), "\\TARVO\\TARVO.MEN", 1);
+  files::ResolvedPath shipped = files::resolvePath("\\TARVO\\TARVO.MEN");
+  bool isShipped = shipped.ok() && std::filesystem::equivalent(here.path, shipped.path, ec);
+  if (here.ok() && !isShipped && std::filesystem::is_regular_file(here.path, ec)) {
+    // The working directory's own menu file takes the walk's write-backs.
+    if (soundMenuFile(here.path)) {
+      WAOPEN(unit(), "TARVO.MEN", 1);
       return;
     }
+    std::filesystem::rename(here.path, here.path + ".BAD", ec);
+    std::string m = ec ? "TARVO.MEN DAMAGED - THE SHIPPED MENU FILE IS USED"
+                       : "TARVO.MEN DAMAGED - RENAMED TO TARVO.MEN.BAD";
+    logLine(" " + m);
+    SHWMSG(m);
   }
-  WAOPEN(unit(), "TARVO.MEN", 1);
+  // The shipped menu file is never written: its write-backs last the run.
+  WAOPEN(unit(), "\\TARVO\\TARVO.MEN", 3);
 }
 
 void startUp(Entry& e) {

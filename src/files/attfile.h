@@ -32,7 +32,7 @@ constexpr int32_t kVersion = 2;
 constexpr int32_t kMaxItems = 30000;
 }  // namespace att
 
-// Opens NAME for update and reads title, stamp and header. STATUS 0, or 99
+// Opens NAME read-only and reads title, stamp and header. STATUS 0, or 99
 // after its message when the version is not 2 or the header does not fit;
 // the file stays open.
 void ATTRHD(int32_t unit, const std::string& name, int32_t& status);

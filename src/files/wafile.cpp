@@ -10,9 +10,12 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <map>
+#include <sys/stat.h>
 #include <vector>
 
 #include "common/fortran.h"
+#include "common/outfile.h"
 #include "files/pathres.h"
 
 namespace {
@@ -26,6 +29,7 @@ constexpr int32_t kCacheRecords = 256;
 constexpr int32_t kNotOpen = -200;
 constexpr int32_t kAboveHigh = -10;
 constexpr int32_t kShortRecord = EIO;
+constexpr int32_t kMemoryWrites = 3;
 
 // One open file. The first five fields are those of the layer's table;
 // BUFFERED is the first record of the cache run.
@@ -37,6 +41,10 @@ struct Slot {
   int32_t mode = 0;
   int fd = -1;
   std::string path;
+  std::string name;      // as the caller gave it, for the messages
+  std::string building;  // mode 2: the temporary file, put in place at close
+  // Mode 3: the records written, kept here instead of in the file.
+  std::map<int64_t, std::vector<int32_t>> memory;
   int32_t count = 0;  // records in the run
   // Leading records of the run that came whole from the file and lie at or
   // below H: reads within them need no per-record check.
@@ -85,6 +93,18 @@ std::string intField(int64_t v, int width) { return fortran::formatI(v, width); 
 
 WaError transferError(int32_t st, int32_t unit) {
   return WaError(" WARW - IO ERROR NO" + intField(st, 10) + " ON LUN" + intField(unit, 4), st);
+}
+
+// The file's own name without its directories.
+std::string baseName(const std::string& name) {
+  std::string n = name.substr(0, name.find_first_of(std::string(" \0", 2)));
+  size_t cut = n.find_last_of("\\/:");
+  return cut == std::string::npos ? n : n.substr(cut + 1);
+}
+
+// A file that holds fewer records than its header or its pointers promise.
+WaError damagedError(const std::string& name, const std::string& layer, int32_t st) {
+  return WaError(baseName(name) + " IS CUT SHORT OR DAMAGED: " + layer, st);
 }
 
 std::string nameField(const std::string& name) {
@@ -141,10 +161,17 @@ int32_t flush(Slot& s) {
     while (j < s.count && s.dirty[j]) ++j;
     int32_t* first = s.words.data() + static_cast<size_t>(i) * kWords;
     size_t n = static_cast<size_t>(j - i) * kWords;
-    toDisk(first, static_cast<int32_t>(n));
-    int32_t st = writeAll(s.fd, first, n * 4, recordOffset(static_cast<int64_t>(s.buffered) + i));
-    fromDisk(first, static_cast<int32_t>(n));
-    if (st != 0) return st;
+    if (s.mode == kMemoryWrites) {
+      for (int32_t k = i; k < j; ++k) {
+        const int32_t* r = s.words.data() + static_cast<size_t>(k) * kWords;
+        s.memory[static_cast<int64_t>(s.buffered) + k].assign(r, r + kWords);
+      }
+    } else {
+      toDisk(first, static_cast<int32_t>(n));
+      int32_t st = writeAll(s.fd, first, n * 4, recordOffset(static_cast<int64_t>(s.buffered) + i));
+      fromDisk(first, static_cast<int32_t>(n));
+      if (st != 0) return st;
+    }
     int64_t top = static_cast<int64_t>(s.buffered) + j - 1 + 2;
     if (top > s.high) s.high = static_cast<int32_t>(top);
     std::fill(s.dirty.begin() + i, s.dirty.begin() + j, 0);
@@ -190,6 +217,13 @@ int32_t load(Slot& s, int64_t rec) {
   s.buffered = static_cast<int32_t>(rec);
   s.count = n;
   s.readable = static_cast<int32_t>(whole);
+  // Records written in memory stand over those of the file.
+  for (auto it = s.memory.lower_bound(rec); it != s.memory.end() && it->first < rec + n; ++it) {
+    int64_t k = it->first - rec;
+    std::copy(it->second.begin(), it->second.end(), s.words.begin() + k * kWords);
+    s.missing[k] = 0;
+    s.readable = std::min<int32_t>(s.readable, static_cast<int32_t>(k));
+  }
   return 0;
 }
 
@@ -278,7 +312,16 @@ int32_t transfer(int32_t unit, void* data, int32_t n, int32_t wa, bool write) {
 
 void transferOrThrow(int32_t unit, void* data, int32_t n, int32_t& wa, bool write) {
   int32_t st = transfer(unit, data, n, wa, write);
-  if (st != 0) throw transferError(st, unit);
+  if (st != 0) {
+    // A file that existed before this run promised these words: it is
+    // damaged. A new file read above what was written is the caller's fault.
+    const Slot* s = findSlot(unit);
+    bool existing = s && s->mode != 0 && s->mode != 2;
+    if (s && (st == kShortRecord || (st == kAboveHigh && existing && !write))) {
+      throw damagedError(s->name, "WARW - IO ERROR NO " + std::to_string(st) + " ON LUN " + std::to_string(unit), st);
+    }
+    throw transferError(st, unit);
+  }
   if (n > 0) wa += n;
 }
 
@@ -291,20 +334,36 @@ int32_t openSlot(int32_t unit, const std::string& name, int32_t mode) {
       break;
     }
   if (!s) return kNotOpen;
-  if (mode < -1 || mode > 2) return EINVAL;
+  if (mode < -1 || mode > kMemoryWrites) return EINVAL;
   files::ResolvedPath where = files::resolvePath(name);
   if (!where.ok()) return where.status;
   int flags = O_CLOEXEC;
-  if (mode == -1)
+  std::string host = where.path;
+  std::string building;
+  if (mode == -1 || mode == kMemoryWrites) {
     flags |= O_RDONLY;
-  else if (mode == 1)
+    host = outfile::redirect(host);
+  } else if (mode == 1) {
     flags |= O_RDWR;
-  else
+    host = outfile::redirect(host);
+  } else {
     flags |= O_RDWR | O_CREAT | O_TRUNC;  // a new file keeps no word of the old one
-  int fd = ::open(where.path.c_str(), flags, 0666);
-  if (fd < 0) return errno ? errno : EIO;
+    if (mode == 2) {
+      // Only a file can be replaced by a new one.
+      struct stat st;
+      if (::stat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+      building = outfile::start(host);
+      host = building;
+    }
+  }
+  int fd = ::open(host.c_str(), flags, 0666);
+  if (fd < 0) {
+    int32_t st = errno ? errno : EIO;
+    if (!building.empty()) outfile::abandon(building);
+    return st;
+  }
   int32_t high = 0;
-  if (mode == -1 || mode == 1) {
+  if (mode == -1 || mode == 1 || mode == kMemoryWrites) {
     std::array<int32_t, kWords> header{};
     ssize_t got = readSome(fd, header.data(), kRecordBytes, 0);
     if (got != kRecordBytes) {
@@ -318,7 +377,10 @@ int32_t openSlot(int32_t unit, const std::string& name, int32_t mode) {
   s->mode = mode;
   s->high = high;
   s->fd = fd;
-  s->path = where.path;
+  s->path = host;
+  s->name = name;
+  s->building = building;
+  s->memory.clear();
   // A buffer left by an earlier file is reused: load() writes every word
   // of a run before it is read.
   s->words.resize(static_cast<size_t>(kCacheRecords) * kWords);
@@ -328,7 +390,7 @@ int32_t openSlot(int32_t unit, const std::string& name, int32_t mode) {
 
 int32_t closeSlot(Slot& s) {
   int32_t st = flush(s);
-  if (st == 0 && s.mode != -1) {
+  if (st == 0 && s.mode != -1 && s.mode != kMemoryWrites) {
     std::array<int32_t, kWords> header{};
     header[0] = s.high;
     toDisk(header.data(), kWords);
@@ -336,6 +398,10 @@ int32_t closeSlot(Slot& s) {
   }
   if (::close(s.fd) != 0 && st == 0) st = errno ? errno : EIO;
   if (s.mode == 0) ::unlink(s.path.c_str());
+  if (!s.building.empty()) {
+    if (st == 0) st = outfile::closed(s.building);
+    else outfile::abandon(s.building);
+  }
   std::vector<int32_t> buffer = std::move(s.words);
   dropRun(s);
   s = Slot{};
@@ -368,6 +434,8 @@ void WAOPEN(int32_t unit, const std::string& name, int32_t mode) {
   int32_t st = openSlot(unit, name, mode);
   if (st == 0) return;
   if (st != kNotOpen) std::cerr << " OPEN ERROR - STATUS=" << intField(st, 8) << '\n';
+  if (st == kShortRecord)
+    throw damagedError(name, "WAOPEN - IO ERROR " + std::to_string(st), st);
   throw WaError(" WAOPEN - IO ERROR OPENING FILE " + nameField(name) + intField(st, 10) + intField(st, 6), st);
 }
 
@@ -492,6 +560,19 @@ void closeAll() {
     }
   }
   if (failed) throw first;
+}
+
+}  // namespace wafile
+
+namespace wafile {
+
+void abandon(int32_t unit) {
+  Slot* s = findSlot(unit);
+  if (!s) return;
+  std::string building = s->building;
+  s->building.clear();
+  closeSlot(*s);
+  if (!building.empty()) outfile::abandon(building);
 }
 
 }  // namespace wafile

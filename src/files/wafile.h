@@ -21,8 +21,18 @@ struct WaError : std::runtime_error {
 };
 
 // MODE: -1 existing read only, 0 scratch (deleted at close), 1 existing for
-// update, 2 new. NAME is a file name as the naming layer makes it; it goes
-// through the path resolver.
+// update, 2 new, 3 existing read only with the words written kept in memory
+// until close (a shipped file the run updates for itself). NAME is a file
+// name as the naming layer makes it; it goes through the path resolver.
+//
+// A new file is built under a temporary name beside it and takes its name
+// when its command succeeds; until then reopening the name reaches the file
+// being built (common/outfile.h). A new file refuses a name that exists as
+// anything but a file.
+//
+// A read that finds fewer words than an existing file promises (cut short,
+// or a pointer past its end) fails with a message naming the file:
+// "NAME IS CUT SHORT OR DAMAGED: WARW - IO ERROR NO 5 ON LUN 121".
 void WAOPEN(int32_t unit, const std::string& name, int32_t mode);
 void WACLOS(int32_t unit);
 // DIRECTION 1 read, -1 write.
@@ -82,6 +92,10 @@ inline Cached view(int32_t unit, int32_t wa) {
     return {w.words + (wa - w.first), static_cast<int32_t>(w.end - wa)};
   return findView(unit, wa);
 }
+
+// Closes UNIT without putting a new file in place: the file it replaces
+// stays as it was. Errors are ignored.
+void abandon(int32_t unit);
 
 // Closes every open unit; every unit is closed even when one fails, and the
 // first failure is thrown afterwards.

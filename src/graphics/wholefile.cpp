@@ -7,8 +7,6 @@
 #include "files/textutil.h"
 #include "files/wafile.h"
 
-#include <cstdio>
-#include <filesystem>
 
 namespace graphics {
 
@@ -33,22 +31,15 @@ bool writeWholeFile(int32_t unit, const std::string& name, const std::vector<int
     logLine(" CANNOT WRITE " + out.reason);
     return false;
   }
-  std::string temp = out.path + ".new";
+  // The layer builds the new file beside the old one; a fault drops it.
   try {
-    WAOPEN(unit, temp, 2);
+    WAOPEN(unit, name, 2);
     int32_t wa = 1;
     WAPUTI(unit, words.data(), static_cast<int32_t>(words.size()), wa);
     WACLOS(unit);
   } catch (const WaError& e) {
-    closeAfterFault(unit, e);
-    std::remove(temp.c_str());
-    return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, out.path, ec);
-  if (ec) {
-    std::remove(temp.c_str());
-    logLine(" CANNOT REPLACE " + out.path);
+    wafile::abandon(unit);
+    logLine(std::string(" ") + e.what());
     return false;
   }
   return true;

@@ -16,9 +16,8 @@ std::string inputName(int32_t k);
 std::string outputName(int32_t k);
 
 // Writes WORDS as the whole word-addressed file NAME (a program file
-// name): first to a temporary file beside it, which then takes its place,
-// so the file is replaced only by a complete one. False, with the reason
-// in the output file, when that fails.
+// name); the layer replaces the old file only by a complete one. False,
+// with the reason in the output file, when that fails.
 bool writeWholeFile(int32_t unit, const std::string& name, const std::vector<int32_t>& words);
 
 // After a fault of the word-addressed layer on UNIT: closes it, a second

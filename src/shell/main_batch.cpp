@@ -46,6 +46,11 @@ int main(int argc, char** argv) {
     }
   }
   if (scriptPath.empty()) return usage();
+  std::string noSystem;
+  if (!shell::locateSystemDirectory(noSystem)) {
+    std::cerr << "tarvo-batch: " << noSystem << "\n";
+    return shell::kScriptError;
+  }
   std::ifstream in(scriptPath);
   if (!in) {
     std::cerr << "tarvo-batch: cannot read " << scriptPath << "\n";

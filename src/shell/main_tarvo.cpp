@@ -1,7 +1,9 @@
 // tarvo: the program in its window.
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 #include <string>
 
 #include "shell/qt/window.h"
@@ -9,6 +11,12 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  std::string noSystem;
+  if (!shell::locateSystemDirectory(noSystem)) {
+    std::fprintf(stderr, "tarvo: %s\n", noSystem.c_str());
+    QMessageBox::critical(nullptr, "Tarvo", QString::fromStdString(noSystem));
+    return 1;
+  }
   // The whole command line is the device type code.
   std::string cmdline;
   for (int i = 1; i < argc; ++i) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "executive/exentr.h"
@@ -69,6 +70,23 @@ const std::array<float, 73>& sinTable() { return g_sin; }
 std::string systemDir() {
   const char* d = std::getenv("TARVO_SYSDIR");
   return d && *d ? std::string(d) : std::string(".");
+}
+
+bool locateSystemDirectory(std::string& message) {
+  const char* set = std::getenv("TARVO_SYSDIR");
+  if (set && *set) return true;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  fs::path beside = ec ? fs::path("sysdir") : exe.parent_path() / "sysdir";
+  if (fs::is_regular_file(beside / "TARVO.MEN", ec)) {
+    ::setenv("TARVO_SYSDIR", beside.c_str(), 1);
+    return true;
+  }
+  message = "no system directory: TARVO_SYSDIR is not set and " + beside.string() +
+            " holds no TARVO.MEN.\nName the directory that holds the shipped files in TARVO_SYSDIR, "
+            "for example TARVO_SYSDIR=build/sysdir.";
+  return false;
 }
 
 std::string systemFile(const std::string& name) {

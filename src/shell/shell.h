@@ -87,6 +87,12 @@ class DialogBracket {
   bool realise_;
 };
 
+// With TARVO_SYSDIR unset, takes the system directory installed beside the
+// running program (its folder's "sysdir", as the build makes it) and sets
+// TARVO_SYSDIR to it. False, with MESSAGE saying where it looked and how to
+// name one, when there is none.
+bool locateSystemDirectory(std::string& message);
+
 // The system directory (TARVO_SYSDIR) joined with NAME.
 std::string systemFile(const std::string& name);
 std::string systemDir();

@@ -138,11 +138,14 @@ TEST(Prompts, TitlesFollowTheTraceLevel) {
   SHWTTL(-1, std::string(50, 'T'));
   EXECOM.TRCLEV = 2;
   SHWTTL(1, "SHOWN   ");
+  SHWTTL(1, std::string(50, 'S'));
   SHWTTL(2, "HIDDEN");
   EXECOM.TRCLEV = 0;
-  ASSERT_EQ(d.titles.size(), 2u);
-  EXPECT_EQ(d.titles[0], std::string(40, 'T'));
+  // The version title (level -1) is shown whole; step titles are cut at 40.
+  ASSERT_EQ(d.titles.size(), 3u);
+  EXPECT_EQ(d.titles[0], std::string(50, 'T'));
   EXPECT_EQ(d.titles[1], "SHOWN");
+  EXPECT_EQ(d.titles[2], std::string(40, 'S'));
 }
 
 TEST(Prompts, MessagesAndHelpAreCut) {

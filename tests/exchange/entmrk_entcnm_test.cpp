@@ -78,7 +78,7 @@ TEST_F(Markers, FailedRunKeepsThePreviousSymbol) {
 // At debug level 4 the points go to the output file as 10F8.3, five
 // points to a line.
 TEST_F(Markers, PointsTracedFiveToALine) {
-  ASSERT_TRUE(seq::open(EXECOM.LUNLOG, "TARVO.OUT", seq::Mode::Write));
+  ASSERT_TRUE(seq::open(EXECOM.LUNLOG, "TARVO.OUT", seq::Mode::InPlace));
   EXECOM.DBGLEV = 4;
   write("m.dat", {"SIX", "         6", "   0.10000   0.20000  -0.30000   0.40000   0.00000  -0.50000   0.50000   0.00000",
                   "  -0.12500   0.37500   0.10000   0.20000"});

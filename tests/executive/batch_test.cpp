@@ -207,9 +207,10 @@ TEST(ShippedTree, EveryCommandAndAWayOutOfEachPopup) {
 
 // The shipped tree as a user walks it: every pull-down item, each popup and
 // its items, Previous back to the bar, and quitting. Every command of the
-// table must be reached on the way.
+// table must be reached on the way. The working directory has no menu file
+// of its own, and the walk writes no file of the system directory.
 TEST_F(Batch, ShippedTreeReachesEveryCommand) {
-  testsupport::ownMenuFile(dir);
+  const auto shipped = testsupport::snapshot(TARVO_SYSDIR_BUILD);
   const fs::path src = fs::path(TARVO_SOURCE_DIR) / "system";
   fs::copy_file(src / "world_geo.dat", dir / "WGEO.DAT");
   fs::copy_file(src / "world_att.dat", dir / "WATT.DAT");
@@ -231,6 +232,8 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
       "menu \"File\" \"Interrogate an attribute file\"\nreply \"MINE\"\n"
       "menu \"Attributes\" \"Form composite attributes\"\nreply \"MINE\"\nreply \"COMP\"\n"
       "reply \"#1*2\"\nreply \"TWICE THE FIRST\"\nreply \"U\"\nreply \"E\"\nreply \"COMPOSITE\"\n"
+      "menu \"File\" \"Interrogate a geographic file\"\nreply \"*WORLD\"\n"
+      "menu \"File\" \"Interrogate an attribute file\"\nreply \"*WORLD\"\n"
       "menu \"File\" \"Delete a saved map\"\nreply \"OLD\"\nyes\n"
       "menu \"Settings\" \"Trace level\"\nreply \"1\"\n"
       "menu \"Settings\" \"Help level\"\nreply \"0\"\n"
@@ -257,7 +260,11 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
     script += std::string("pick \"") + part + "\"\n";
   script += "previous\nmenu \"Settings\" \"Debugging\"\nyes\nno\nno\nreply \"0\"\n"
             "menu \"File\" \"Quit Tarvo\"\n";
-  ASSERT_EQ(run(script), 0) << transcript;
+  int rc = testsupport::runBatch(dir, script, transcript, false);
+  output.assign(std::istreambuf_iterator<char>(std::ifstream(dir / "TARVO.OUT").rdbuf()), {});
+  ASSERT_EQ(rc, 0) << transcript;
+  EXPECT_FALSE(fs::exists(dir / "TARVO.MEN"));
+  EXPECT_TRUE(testsupport::snapshot(TARVO_SYSDIR_BUILD) == shipped) << "a file of the system directory was written";
 
   std::string missed;
   for (const Command& c : commandTable()) {
@@ -366,6 +373,33 @@ TEST_F(Batch, HelpMenuShowsTheShippedHelpText) {
   EXPECT_TRUE(inOrder({"HELP \"Tarvo Help\"", "  TARVO SPATIAL DATA DISPLAY & ANALYSIS SYSTEM - HELP", "END 0"}))
       << transcript;
   EXPECT_FALSE(transcript.find("could not be found") != std::string::npos) << transcript;
+}
+
+// Without TARVO_SYSDIR the program takes the sysdir beside its binary; a
+// binary with none beside it says where it looked and ends.
+TEST_F(Batch, SystemDirectoryBesideTheBinary) {
+  std::ofstream(dir / "s.txt") << "menu \"File\" \"Quit Tarvo\"\n";
+  auto runWith = [&](const std::string& binary) {
+    std::string cmd = "cd '" + dir.string() + "' && env -u TARVO_SYSDIR QT_QPA_PLATFORM=offscreen '" + binary +
+                      "' --transcript t.txt s.txt 2>err.txt";
+    int rc = std::system(cmd.c_str());
+    transcript.assign(std::istreambuf_iterator<char>(std::ifstream(dir / "t.txt").rdbuf()), {});
+    return WEXITSTATUS(rc);
+  };
+  EXPECT_EQ(runWith(std::string(TARVO_BINARY_DIR) + "/tarvo-batch"), 0);
+  EXPECT_TRUE(inOrder({"PULLDOWN \"File\"", "TITLE Tarvo Spatial Data Display & Analysis System", "END 0"}))
+      << transcript;
+  EXPECT_FALSE(fs::exists(dir / "TARVO.MEN"));
+
+  fs::create_directory(dir / "bin");
+  fs::copy_file(fs::path(TARVO_BINARY_DIR) / "tarvo-batch", dir / "bin" / "tarvo-batch");
+  fs::remove(dir / "t.txt");
+  EXPECT_EQ(runWith((dir / "bin" / "tarvo-batch").string()), 2);
+  std::string err(std::istreambuf_iterator<char>(std::ifstream(dir / "err.txt").rdbuf()), {});
+  EXPECT_NE(err.find("TARVO_SYSDIR is not set and " + (dir / "bin" / "sysdir").string() + " holds no TARVO.MEN"),
+            std::string::npos)
+      << err;
+  EXPECT_NE(err.find("Name the directory that holds the shipped files in TARVO_SYSDIR"), std::string::npos) << err;
 }
 
 TEST_F(Batch, QuitEntryEndsTheRun) {

@@ -37,7 +37,7 @@ class Dispatcher : public ::testing::Test {
   void SetUp() override {
     log = std::filesystem::temp_directory_path() / ("tarvo-dispatch-" + std::to_string(::getpid()) + ".out");
     seq::close(EXECOM.LUNLOG);
-    ASSERT_TRUE(seq::open(EXECOM.LUNLOG, log.string(), seq::Mode::Write));
+    ASSERT_TRUE(seq::open(EXECOM.LUNLOG, log.string(), seq::Mode::InPlace));
     dispatch::useTable(kTestTable, std::size(kTestTable));
     ran.clear();
   }

@@ -221,7 +221,7 @@ TEST_F(Executive, StartUpRunsTheRootTasksAndBuildsTheMenuBar) {
   EXPECT_EQ(d.menusShown, 0);
   EXPECT_TRUE(fs::exists("TARVO.OUT"));
   EXPECT_TRUE(fs::exists("SAVE.TMP"));
-  EXPECT_EQ(d.titles.back(), "Tarvo Spatial Data Display & Analysis Sy");
+  EXPECT_EQ(d.titles.back(), "Tarvo Spatial Data Display & Analysis System");
 }
 
 TEST_F(Executive, PulldownTaskRunsAndTheMenuBarFollowsTheStates) {
@@ -474,17 +474,56 @@ TEST_F(Executive, MajorNodeStackOverflowStopsTheRun) {
   EXPECT_NE(slurp("TARVO.OUT").find(" MAJOR NODE STACK OVERFLOW"), std::string::npos);
 }
 
-TEST_F(Executive, ReadOnlySystemMenuFileIsCopiedForTheWriteBack) {
+// Without a menu file of its own the walk keeps its write-backs in memory:
+// the shipped file is never written, whether or not it could be.
+TEST_F(Executive, ShippedMenuFileIsNeverWritten) {
+  for (bool readOnly : {true, false}) {
+    executive::resetForTest();
+    compile(kTree, (root / "sys" / "TARVO.MEN").string());
+    fs::path shipped = root / "sys" / "TARVO.MEN";
+    if (readOnly) fs::permissions(shipped, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::last_write_time(shipped, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    auto stamp = fs::last_write_time(shipped);
+    std::string before = slurp(shipped);
+    EXENTR(12, -1);
+    pull("File", "Dialogue");
+    pick("First");
+    // The write-back holds for the run: back up and down again.
+    EXENTR(200, 0);
+    pick("First");
+    EXENTR(103, 0);
+    EXPECT_FALSE(fs::exists("TARVO.MEN"));
+    EXPECT_EQ(slurp(shipped), before);
+    EXPECT_EQ(fs::last_write_time(shipped), stamp);
+    fs::permissions(shipped, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove(shipped);
+  }
+}
+
+// A working-directory menu file that cannot be read is put aside, with a
+// message, and the shipped one serves.
+TEST_F(Executive, DamagedMenuFileIsRenamedAside) {
   compile(kTree, (root / "sys" / "TARVO.MEN").string());
-  fs::permissions(root / "sys" / "TARVO.MEN", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  std::string before = slurp(root / "sys" / "TARVO.MEN");
-  EXENTR(12, -1);
-  ASSERT_TRUE(fs::exists("TARVO.MEN"));
-  pull("File", "Dialogue");
-  pick("First");
-  EXENTR(103, 0);
-  EXPECT_EQ(slurp(root / "sys" / "TARVO.MEN"), before);
-  EXPECT_NE(menu::dump("TARVO.MEN").find("# written back"), std::string::npos);
+  compile(kTree);
+  std::string whole = slurp("TARVO.MEN");
+  std::vector<std::string> damaged = {whole.substr(0, 1500), whole.substr(0, 100), std::string(4096, '\xff')};
+  for (const std::string& bytes : damaged) {
+    executive::resetForTest();
+    fs::remove("TARVO.MEN.BAD");
+    {
+      std::ofstream f("TARVO.MEN", std::ios::binary | std::ios::trunc);
+      f << bytes;
+    }
+    d.messages.clear();
+    EXENTR(12, -1);
+    EXPECT_FALSE(runctl::ending());
+    EXPECT_FALSE(fs::exists("TARVO.MEN"));
+    EXPECT_EQ(slurp("TARVO.MEN.BAD"), bytes);
+    ASSERT_FALSE(d.messages.empty());
+    EXPECT_EQ(d.messages.back(), "TARVO.MEN DAMAGED - RENAMED TO TARVO.MEN.BAD");
+    EXPECT_EQ(pulldownTitles(), (Items{"File", "Quit"}));
+    EXENTR(103, 0);
+  }
 }
 
 TEST_F(Executive, WriteBackSurvivesTheNextStart) {

@@ -99,7 +99,8 @@ TEST_F(WaFile, NewFileWithoutWritesThenReadFails) {
   int32_t wa = 1, v = 0;
   std::string msg;
   EXPECT_EQ(datafix::refusal([&] { WAGETI(12, &v, 1, wa); }, &msg), -10);
-  EXPECT_EQ(msg, " WARW - IO ERROR NO       -10 ON LUN  12");
+  // The file promised no words: read from it, it is damaged.
+  EXPECT_EQ(msg, "E.DAT IS CUT SHORT OR DAMAGED: WARW - IO ERROR NO -10 ON LUN 12");
   EXPECT_EQ(wa, 1);
 }
 
@@ -282,7 +283,7 @@ TEST_F(WaFile, OpenFailures) {
   EXPECT_EQ(datafix::refusal([&] { WAOPEN(0, file("X"), 2); }), -200);  // unit 0 marks a free slot
   EXPECT_EQ(datafix::refusal([&] { WAOPEN(7, file("MISSING"), -1); }), ENOENT);
   EXPECT_EQ(datafix::refusal([&] { WAOPEN(7, file("MISSING"), 1); }), ENOENT);
-  EXPECT_NE(datafix::refusal([&] { WAOPEN(7, file("X"), 3); }), 0);
+  EXPECT_EQ(datafix::refusal([&] { WAOPEN(7, file("X"), 4); }), EINVAL);
   EXPECT_FALSE(wafile::isOpen(7));
   WACLOS(99);  // not open: ignored
 }

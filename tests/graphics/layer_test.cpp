@@ -252,7 +252,7 @@ class Traces : public Scratch {
   void SetUp() override {
     Scratch::SetUp();
     seq::close(EXECOM.LUNLOG);
-    ASSERT_TRUE(seq::open(EXECOM.LUNLOG, (dir_ / "TARVO.OUT").string(), seq::Mode::Write));
+    ASSERT_TRUE(seq::open(EXECOM.LUNLOG, (dir_ / "TARVO.OUT").string(), seq::Mode::InPlace));
     EXECOM.DBGLEV = 4;
   }
   void TearDown() override {

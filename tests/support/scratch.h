@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,10 @@ inline void ownMenuFile(const std::filesystem::path& dir) {
 // Runs tarvo-batch on SCRIPT in DIR over the built system directory, giving
 // DIR the shipped menu file first when it has none. The transcript lands in
 // TRANSCRIPT; the exit status is returned.
-inline int runBatch(const std::filesystem::path& dir, const std::string& script, std::string& transcript) {
-  if (!std::filesystem::exists(dir / "TARVO.MEN")) ownMenuFile(dir);
+// OWNMENU false leaves DIR without one: the run reads the shipped file.
+inline int runBatch(const std::filesystem::path& dir, const std::string& script, std::string& transcript,
+                    bool ownMenu = true) {
+  if (ownMenu && !std::filesystem::exists(dir / "TARVO.MEN")) ownMenuFile(dir);
   std::ofstream(dir / "s.txt") << script;
   std::string cmd = "cd '" + dir.string() + "' && TARVO_SYSDIR='" + TARVO_SYSDIR_BUILD +
                     "' QT_QPA_PLATFORM=offscreen '" + TARVO_BINARY_DIR +
@@ -61,6 +64,27 @@ inline int runBatch(const std::filesystem::path& dir, const std::string& script,
   return WEXITSTATUS(rc);
 }
 #endif
+
+// Every file under DIR with its modification time and its bytes, to show
+// that a run wrote none of them.
+struct DirEntry {
+  std::filesystem::file_time_type written;
+  std::string bytes;
+  bool operator==(const DirEntry&) const = default;
+};
+inline std::map<std::string, DirEntry> snapshot(const std::filesystem::path& dir) {
+  std::map<std::string, DirEntry> out;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+    DirEntry d;
+    d.written = e.last_write_time();
+    if (e.is_regular_file()) {
+      std::ifstream f(e.path(), std::ios::binary);
+      d.bytes.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    out[std::filesystem::relative(e.path(), dir).string()] = d;
+  }
+  return out;
+}
 
 // True when LINES stand in TEXT in this order.
 inline bool inOrder(const std::string& text, const std::vector<std::string>& lines) {
