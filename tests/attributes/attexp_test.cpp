@@ -23,7 +23,7 @@ struct Goldens {
     std::ifstream in(TARVO_SOURCE_DIR "/tests/attributes/expr_goldens.txt");
     std::string line;
     while (std::getline(in, line)) {
-      if (line.empty() || line[0] == '#' && line.find('\t') == std::string::npos) continue;
+      if (line.empty() || (line[0] == '#' && line.find('\t') == std::string::npos)) continue;
       size_t tab = line.find('\t');
       Column c = attrfix::parse(line.substr(tab + 1));
       std::string key = line.substr(0, tab);

@@ -45,11 +45,11 @@ inline void writeFile(const std::string& name, const std::vector<Column>& column
   ATTWHD(unit, wa);
   for (int32_t i = 0; i < nitems; ++i) {
     char item[16];
-    pad(item, "I" + std::to_string(i + 1), 16);
+    pad(item, std::string("I").append(std::to_string(i + 1)), 16);
     WAPUTC(unit, item, 16, wa);
   }
   for (size_t k = 0; k < columns.size(); ++k) {
-    pad(ATTCOM.ATDESC, "ATTRIBUTE " + std::to_string(k + 1), 30);
+    pad(ATTCOM.ATDESC, std::string("ATTRIBUTE ").append(std::to_string(k + 1)), 30);
     pad(ATTCOM.ATUNIT, "UNITS", 10);
     std::vector<float> v;
     for (const auto& x : columns[k]) v.push_back(x ? static_cast<float>(*x) : EXECOM.RMISS);
