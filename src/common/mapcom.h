@@ -27,6 +27,8 @@ struct MAPCOM_t {
   char FINFUL[30][50];
   char FOTBAS[30][40];
   char FOTFUL[30][50];
+  // The palette being defined: its number of colours (0 to 64).
+  int32_t NOCOL;
 };
 
 extern MAPCOM_t MAPCOM;

@@ -1,4 +1,5 @@
 // GETCOL: one colour from the user, by pointing, by components or by name.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -135,8 +136,19 @@ void GETCOL(float& b, float& g, float& r) {
 }
 
 void LODLUT(const float* b, const float* g, const float* r, int32_t) {
+  if (b != WSLUT.LUTBLU) std::copy(b, b + 256, WSLUT.LUTBLU);
+  if (g != WSLUT.LUTGRN) std::copy(g, g + 256, WSLUT.LUTGRN);
+  if (r != WSLUT.LUTRED) std::copy(r, r + 256, WSLUT.LUTRED);
   WSETCTAB(CURDEV.WKID, r, g, b);
   GUWK(CURDEV.WKID, 1);
+}
+
+void graphics::setPaletteEntry(int32_t index, float b, float g, float r) {
+  if (index < 0 || index > 235) return;
+  GSCR(CURDEV.WKID, index, r, g, b);
+  WSLUT.LUTBLU[index] = b;
+  WSLUT.LUTGRN[index] = g;
+  WSLUT.LUTRED[index] = r;
 }
 
 int32_t LEGPIX(int32_t k1, int32_t k2) {

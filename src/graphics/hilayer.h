@@ -43,6 +43,8 @@ void CLSRMP(int32_t icls, int32_t n1, int32_t& ires);
 
 // Colours.
 void GETCOL(float& b, float& g, float& r);
+// Loads the palette from blue, green and red tables of 256 and keeps them as
+// the look-up table that pointing and the raster read.
 void LODLUT(const float* b, const float* g, const float* r, int32_t n);
 int32_t LEGPIX(int32_t k1, int32_t k2);
 
@@ -50,6 +52,9 @@ int32_t LEGPIX(int32_t k1, int32_t k2);
 void VPFIT(const float w[4], float v[4]);
 
 namespace graphics {
+// Palette entry INDEX (0-235) := the colour, in the palette and the
+// look-up table alike.
+void setPaletteEntry(int32_t index, float b, float g, float r);
 // Scan-line crossings of one hatch line, exposed for tests: the x values
 // where line Y crosses the rotated ring edges, ascending.
 void scanCrossings(int32_t n, const float* xr, const float* yr, float y, const int32_t* ipoly,
