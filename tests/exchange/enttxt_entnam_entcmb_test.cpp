@@ -10,6 +10,7 @@
 #include "files/cmbfile.h"
 #include "files/filnam.h"
 #include "files/namfile.h"
+#include "files/stamps.h"
 #include "files/txtfile.h"
 #include "files/wafile.h"
 #include "support.h"
@@ -251,4 +252,30 @@ TEST_F(Files, AreasRefusalsLeaveNoFile) {
   }
   command(ENTCMB, 3, kAreas, "A.CMB", 24);
   EXPECT_EQ(shown.messages, std::vector<std::string>{"PARAM ENTCMB"});
+}
+
+// The independent writer's fixture, word for word, and read back.
+TEST_F(Files, TextAttributeFileMatchesTheIndependentWriter) {
+  stamps::setClock([] {
+    std::tm t{};
+    t.tm_mday = 1;
+    t.tm_mon = 1;
+    t.tm_year = 99;
+    t.tm_hour = 9;
+    t.tm_min = 5;
+    t.tm_sec = 3;
+    return t;
+  });
+  command(ENTTXT, 0, "NOTES\n$MAPLE\nOLD NOTE\n$ASH\n$MAPLE\nTALL TREE\n\nLEAVES TURN RED\n", "N.TXT", 26);
+  stamps::setClock(nullptr);
+  ASSERT_EQ(EXECOM.TSKOK, 1);
+  auto bytes = [](const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  const std::string fixture = TARVO_SOURCE_DIR "/tests/files/fixtures/SAMPLE.TXT";
+  EXPECT_EQ(bytes("N.TXT"), bytes(fixture));
+  Notes n = readNotes(unit(), fixture);
+  EXPECT_EQ(n.names, (std::vector<std::string>{"ASH", "MAPLE"}));
+  EXPECT_EQ(n.lines[1], (std::vector<std::string>{"TALL TREE", "", "LEAVES TURN RED"}));
 }
