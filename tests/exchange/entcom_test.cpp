@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "exchange/entcom.h"
 #include "files/attfile.h"
@@ -199,4 +200,19 @@ TEST_F(EntCom, OtherOptionsAreRefused) {
   ENTCOM(op);
   EXPECT_EQ(EXECOM.TSKOK, 0);
   EXPECT_EQ(shown.messages, std::vector<std::string>{"PARAM ENTCOM"});
+}
+
+// The traces of the highest debug level are written on the way.
+TEST_F(EntCom, TracesAtTheHighestDebugLevel) {
+  seq::open(EXECOM.LUNLOG, "TRACE.OUT", seq::Mode::Write);
+  EXECOM.DBGLEV = 4;
+  Made m = run(kFour, true);
+  EXECOM.DBGLEV = 0;
+  seq::close(EXECOM.LUNLOG);
+  EXPECT_EQ(m.tskok, 1);
+  std::ifstream in("TRACE.OUT");
+  const std::string trace((std::istreambuf_iterator<char>(in)), {});
+  for (const char* line : {" STRING:ZONE  ", "SCAN NOATT    4", "SCAN NAZONE    3", "    1 A               2",
+                           " VALSTR:1.0E36", " ATTR ZONE VAL   2   1"})
+    EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
 }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "exchange/entcom.h"
 #include "files/attfile.h"
@@ -126,4 +127,17 @@ TEST_F(EntLam, Refusals) {
       EXPECT_EQ(natt, 0) << c.text;
     }
   }
+}
+
+TEST_F(EntLam, TracesAtTheHighestDebugLevel) {
+  seq::open(EXECOM.LUNLOG, "TRACE.OUT", seq::Mode::Write);
+  EXECOM.DBGLEV = 4;
+  run("2 1\nD\nA 1\nB 2\n");
+  EXECOM.DBGLEV = 0;
+  seq::close(EXECOM.LUNLOG);
+  EXPECT_EQ(EXECOM.TSKOK, 1);
+  std::ifstream in("TRACE.OUT");
+  const std::string trace((std::istreambuf_iterator<char>(in)), {});
+  for (const char* line : {" ATTR ZONE VAL   1   2     2.000", " ZONE NAME B"})
+    EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
 }

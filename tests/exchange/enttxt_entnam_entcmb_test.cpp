@@ -279,3 +279,20 @@ TEST_F(Files, TextAttributeFileMatchesTheIndependentWriter) {
   EXPECT_EQ(n.names, (std::vector<std::string>{"ASH", "MAPLE"}));
   EXPECT_EQ(n.lines[1], (std::vector<std::string>{"TALL TREE", "", "LEAVES TURN RED"}));
 }
+
+TEST_F(Files, TracesAtTheHighestDebugLevel) {
+  seq::open(EXECOM.LUNLOG, "TRACE.OUT", seq::Mode::Write);
+  EXECOM.DBGLEV = 4;
+  command(ENTTXT, 0, "NOTES\n$A\nline one\n", "N.TXT", 26);
+  EXPECT_EQ(EXECOM.TSKOK, 1);
+  command(ENTNAM, 1, "T\nB\nA\n", "N.NAM", 14);
+  EXPECT_EQ(EXECOM.TSKOK, 1);
+  command(ENTCMB, 1, kAreas, "A.CMB", 24);
+  EXPECT_EQ(EXECOM.TSKOK, 1);
+  EXECOM.DBGLEV = 0;
+  seq::close(EXECOM.LUNLOG);
+  std::ifstream in("TRACE.OUT");
+  const std::string trace((std::istreambuf_iterator<char>(in)), {});
+  for (const char* line : {" ADD ZONE TO LIST: A", "NAME: A", "  1 line one", " SORTED NAMES\n A         B"})
+    EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
+}
