@@ -291,9 +291,12 @@ TEST(Fortran, ControlCharactersMakeAFieldUnreadable) {
   for (const Case& c : cases) {
     float v = 0;
     EXPECT_EQ(fortran::readReal(c.field, 0, v), c.status) << c.field;
-    if (c.status == fortran::kOk) EXPECT_FLOAT_EQ(v, c.value) << c.field;
     int32_t i = 0;
-    if (c.status != fortran::kOk) EXPECT_EQ(fortran::readInt(c.field, i), fortran::kBadValue) << c.field;
+    if (c.status == fortran::kOk) {
+      EXPECT_FLOAT_EQ(v, c.value) << c.field;
+    } else {
+      EXPECT_EQ(fortran::readInt(c.field, i), fortran::kBadValue) << c.field;
+    }
   }
 }
 
