@@ -452,8 +452,10 @@ namespace {
 std::string squeeze(std::string_view f, bool zero) {
   std::string s;
   bool started = false;
+  // A control character is no blank: the field does not read.
+  if (controlAt(f) != std::string_view::npos) return "?";
   for (char c : f) {
-    if (c == ' ' || c == '\t' || c == '\0') {
+    if (c == ' ' || c == '\t') {
       if (zero && started) s += '0';
       continue;
     }
@@ -553,9 +555,36 @@ bool LinesSource::next(std::string& record) {
   return true;
 }
 
+TextFault::TextFault(size_t line)
+    : std::runtime_error("CONTROL CHARACTER IN LINE " + std::to_string(line)), line(line) {}
+
+size_t controlAt(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if ((c < 0x20 && c != '\t') || c == 0x7F) return i;
+  }
+  return std::string_view::npos;
+}
+
+bool checkLine(std::string& line, size_t number, bool last) {
+  size_t eof = line.find('\x1A');
+  if (last && eof != std::string::npos) {
+    line.resize(eof);
+    if (line.empty()) return false;
+  }
+  if (controlAt(line) != std::string_view::npos) throw TextFault(number);
+  return true;
+}
+
 bool StreamSource::next(std::string& record) {
-  if (!std::getline(in_, record)) return false;
+  if (ended_ || !std::getline(in_, record)) return false;
   if (!record.empty() && record.back() == '\r') record.pop_back();
+  ++number_;
+  bool last = in_.peek() == std::char_traits<char>::eof();
+  if (!checkLine(record, number_, last)) {
+    ended_ = true;
+    return false;
+  }
   return true;
 }
 

@@ -10,13 +10,15 @@
 // than its layout reads as if padded with blanks, and a real field without
 // a decimal point has d implied decimals (F6.4 reads 401234 as 40.1234).
 // Blanks inside a numeric field are ignored (BN), or read as zeros after BZ
-// or with Options::blanksAreZero.
+// or with Options::blanksAreZero; a control character other than a tab
+// makes the field unreadable.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
 #include <istream>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -107,13 +109,35 @@ class LinesSource : public RecordSource {
   size_t at_ = 0;
 };
 
+// A line of a text holding a control character other than a tab. The
+// readers of texts refuse such a line: no field of it is taken.
+struct TextFault : std::runtime_error {
+  explicit TextFault(size_t line);
+  size_t line;
+};
+// The position of the first control character of TEXT other than a tab,
+// or npos.
+size_t controlAt(std::string_view text);
+// Checks line NUMBER (from 1) of a text, which ends at its line end, the
+// last line LAST: a DOS end-of-file mark (0x1A) on the last line ends the
+// text there. False when nothing of the line is left; throws TextFault on
+// any other control character.
+bool checkLine(std::string& line, size_t number, bool last);
+
+// Lines of a stream, each checked as above; a CR before the line end is
+// dropped.
 class StreamSource : public RecordSource {
  public:
-  explicit StreamSource(std::istream& in) : in_(in) {}
+  // BEFORE: lines of the stream already read by another source.
+  explicit StreamSource(std::istream& in, size_t before = 0) : in_(in), number_(before) {}
   bool next(std::string& record) override;
+  // 1-based number of the line last returned.
+  size_t lineNumber() const { return number_; }
 
  private:
   std::istream& in_;
+  size_t number_ = 0;
+  bool ended_ = false;
 };
 
 struct Options {

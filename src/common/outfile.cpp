@@ -133,9 +133,4 @@ void TaskScope::settle(bool ok) {
   }
 }
 
-void abandonAll() {
-  for (const Build& b : builds()) std::remove(b.temp.c_str());
-  builds().clear();
-}
-
 }  // namespace outfile

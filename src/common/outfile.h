@@ -49,7 +49,4 @@ class TaskScope {
   bool settled_ = false;
 };
 
-// Removes every temporary file still pending (end of the run).
-void abandonAll();
-
 }  // namespace outfile

@@ -47,6 +47,8 @@ class AttributeImport {
       ok = body();
     } catch (const WaError& e) {
       message_ = e.what();
+    } catch (const fortran::TextFault& e) {
+      message_ = e.what();
     }
     if (ok) EXECOM.TSKOK = 1;
     else failure();

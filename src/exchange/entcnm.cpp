@@ -16,7 +16,7 @@ void ENTCNM(int32_t&) {
   std::ifstream text;
   std::string title;
   if (!exchange::startTitledText("ENTCNM", "ENTER COLOUR NAMES", text, title)) return;
-  fortran::StreamSource lines(text);
+  fortran::StreamSource lines(text, 1);
   const int32_t unit = EXECOM.LUNDAT[1];
   std::string message;
   int32_t count = 0;
@@ -59,6 +59,14 @@ void ENTCNM(int32_t&) {
   } catch (const WaError& e) {
     graphics::closeAfterFault(unit, e);
     message = "CANNOT WRITE COLOUR NAMES FILE";
+  } catch (const fortran::TextFault& e) {
+    // The file keeps its count of 0.
+    message = e.what();
+    try {
+      WACLOS(unit);
+    } catch (const WaError& w) {
+      logLine(std::string(" ") + w.what());
+    }
   }
   if (!message.empty()) {
     SHWMSG(message);

@@ -169,6 +169,9 @@ void importGeographic(int32_t option, const std::string& input, const std::strin
   } catch (const WaError& e) {
     SHWMSG(e.what());
     return failure(unit);
+  } catch (const fortran::TextFault& e) {
+    SHWMSG(e.what());
+    return failure(unit);
   }
   EXECOM.TSKOK = 1;
 }

@@ -49,7 +49,7 @@ void ENTMRK(int32_t&) {
   std::ifstream text;
   std::string title;
   if (!exchange::startTitledText("ENTMRK", "ENTER MARKERS", text, title)) return;
-  fortran::StreamSource lines(text);
+  fortran::StreamSource lines(text, 1);
   // Words 1-228: title, stamp, version, reserved, NPTS, 100 x, 100 y.
   std::vector<int32_t> words(228, 0);
   char stamp[20];
@@ -79,6 +79,11 @@ void ENTMRK(int32_t&) {
       std::vector<fortran::Item> values(xy, xy + 2 * npts);
       for (const std::string& line : fortran::write("(10F8.3)", values)) logLine(line);
     }
+  } catch (const fortran::TextFault& f) {
+    SHWMSG(f.what());
+    SHWMSG("FAULTY MARKER FILE  NOT USABLE");
+    EXECOM.TSKOK = 0;
+    return;
   } catch (const Fail& f) {
     SHWMSG(f.message);
     SHWMSG("FAULTY MARKER FILE  NOT USABLE");

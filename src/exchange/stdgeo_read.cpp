@@ -30,7 +30,13 @@ class Reader {
       : lines_(text), option_(option), d_(d), step_(step) {}
 
   bool run(std::string& message) {
-    if (!runAll()) {
+    bool ok = false;
+    try {
+      ok = runAll();
+    } catch (const fortran::TextFault& e) {
+      fail(e.what());
+    }
+    if (!ok) {
       message = message_;
       return false;
     }
@@ -89,6 +95,9 @@ class Reader {
     return true;
   }
 
+  // A count that would otherwise read the partition's records as headers.
+  bool negative(const char* what, int32_t n) { return fail(std::string("NUMBER OF ") + what + " IS NEGATIVE" + iw(n, 9)); }
+
   // The count line of a partition; false when it does not read.
   bool count(int32_t& n) { return readInts(lines_, &n, 1); }
 
@@ -98,6 +107,7 @@ class Reader {
     d_.order.push_back(Partition::Segments);
     int32_t n;
     if (!count(n)) return fail("ERROR READING NUMBER OF SEGMENTS");
+    if (n < 0) return negative("SEGMENTS", n);
     int32_t last = 0;
     const std::string ioError = " I/O ERROR READING LINE AFTER NO";
     std::string_view line;
@@ -190,6 +200,7 @@ class Reader {
     d_.order.push_back(Partition::Lines);
     int32_t n;
     if (!count(n)) return fail("I/O ERROR READING NUMBER OF LINE NETWORKS");
+    if (n < 0) return negative("LINE NETWORKS", n);
     std::string last = "FIRST LINE";
     std::string_view line;
     for (int32_t i = 0; i < n; ++i) {
@@ -220,6 +231,7 @@ class Reader {
     d_.order.push_back(Partition::Zones);
     int32_t n;
     if (!count(n)) return fail("I/O ERROR READING NUMBER OF ZONES");
+    if (n < 0) return negative("ZONES", n);
     std::string last = "FIRSTZONE ";
     std::string_view line;
     for (int32_t i = 0; i < n; ++i) {
@@ -250,6 +262,7 @@ class Reader {
     d_.order.push_back(Partition::Points);
     int32_t n;
     if (!count(n)) return fail("I/O ERROR READING NUMBER OF POINTS");
+    if (n < 0) return negative("POINTS", n);
     std::string_view line;
     for (int32_t i = 0; i < n; ++i) {
       const std::string ioError = " I/O ERROR READING POINT NUMBER" + iw(i + 1, 9);
@@ -273,6 +286,7 @@ class Reader {
     d_.order.push_back(Partition::Polygons);
     int32_t n;
     if (!count(n)) return fail("ERROR READING NUMBER OF POLYGONS");
+    if (n < 0) return negative("POLYGONS", n);
     if (n < 1) return fail(" ILLEGAL NO POLYGONS" + iw(n, 9));
     int32_t last = 0;
     std::string_view line;

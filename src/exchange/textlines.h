@@ -6,13 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "common/fortran.h"
+
 namespace exchange {
 
 class TextLines {
  public:
   explicit TextLines(std::string_view text) : text_(text) {}
 
-  // The next line without its end; false at the end of the text.
+  // The next line without its end; false at the end of the text. A DOS
+  // end-of-file mark (0x1A) on the last line ends the text there; any other
+  // control character but a tab throws fortran::TextFault with the line's
+  // number.
   bool next(std::string_view& line) {
     if (pos_ >= text_.size()) return false;
     const char* begin = text_.data() + pos_;
@@ -26,6 +31,14 @@ class TextLines {
       ++pos_;
     }
     ++number_;
+    if (fortran::controlAt(line) != std::string_view::npos) {
+      size_t eof = line.find('\x1A');
+      if (eof == std::string_view::npos || !onlyLineEnds(pos_)) throw fortran::TextFault(number_);
+      line = line.substr(0, eof);
+      pos_ = text_.size();
+      if (line.empty()) return false;
+      if (fortran::controlAt(line) != std::string_view::npos) throw fortran::TextFault(number_);
+    }
     return true;
   }
 
@@ -34,6 +47,11 @@ class TextLines {
   size_t lineNumber() const { return number_; }
 
  private:
+  bool onlyLineEnds(size_t from) const {
+    for (size_t i = from; i < text_.size(); ++i)
+      if (text_[i] != '\n' && text_[i] != '\r' && text_[i] != '\x1A') return false;
+    return true;
+  }
   std::string_view text_;
   size_t pos_ = 0;
   size_t number_ = 0;

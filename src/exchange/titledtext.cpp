@@ -16,7 +16,13 @@ bool startTitledText(const std::string& code, const std::string& stepTitle, std:
   if (path.ok()) in.open(path.path);
   fortran::StreamSource source(in);
   title.assign(80, ' ');
-  if (!in.is_open() || fortran::read("(A80)", source, {&title}) != fortran::kOk) {
+  int status = fortran::kEnd;
+  try {
+    if (in.is_open()) status = fortran::read("(A80)", source, {&title});
+  } catch (const fortran::TextFault& e) {
+    SHWMSG(e.what());
+  }
+  if (status != fortran::kOk) {
     SHWMSG("ERROR READING START OF DATA FILE");
     EXECOM.TSKOK = 0;
     return false;

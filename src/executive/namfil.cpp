@@ -40,6 +40,24 @@ bool exists(const char* full) {
   return r.ok() && std::filesystem::is_regular_file(r.path, ec);
 }
 
+// True when the last component of FULL has a name before its extension:
+// "\", "A:" and "MAPS\" make ".GEO" alone.
+bool baseNamed(const char* full) {
+  std::string f = textutil::trimmed(field(full, filnam::kFull));
+  size_t from = f.find_last_of("\\/:");
+  std::string last = from == std::string::npos ? f : f.substr(from + 1);
+  size_t dot = last.rfind('.');
+  return (dot == std::string::npos ? last.size() : dot) > 0;
+}
+
+// An output may replace only a file: not a directory, a device or a pipe.
+bool replaceable(const char* full) {
+  files::ResolvedPath r = files::resolvePath(field(full, filnam::kFull));
+  std::error_code ec;
+  auto st = std::filesystem::status(r.path, ec);
+  return !r.ok() || !std::filesystem::exists(st) || std::filesystem::is_regular_file(st);
+}
+
 enum class Reply { Name, Again, Fail };
 
 // One question and the handling of its reply; REPLY (80) holds the name on Name.
@@ -161,6 +179,14 @@ bool accept(int32_t option) {
     }
     if (!input && files::isSystemFile(field(full, filnam::kFull))) {
       SHWMSG("SYSTEM FILES CAN ONLY BE INPUT FILES");
+      return fail();
+    }
+    if (!input && !baseNamed(full)) {
+      SHWMSG("NO BASE NAME IN FILE NAME");
+      return fail();
+    }
+    if (!input && !replaceable(full)) {
+      SHWMSG("NOT A FILE (A DIRECTORY OR DEVICE): " + textutil::trimmed(field(full, filnam::kFull)));
       return fail();
     }
     bool there = exists(full);

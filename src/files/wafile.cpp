@@ -104,7 +104,7 @@ std::string baseName(const std::string& name) {
 
 // A file that holds fewer records than its header or its pointers promise.
 WaError damagedError(const std::string& name, const std::string& layer, int32_t st) {
-  return WaError(baseName(name) + " IS CUT SHORT OR DAMAGED: " + layer, st);
+  return WaError(baseName(name) + " CUT SHORT OR DAMAGED: " + layer, st);
 }
 
 std::string nameField(const std::string& name) {

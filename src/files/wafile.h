@@ -32,7 +32,7 @@ struct WaError : std::runtime_error {
 //
 // A read that finds fewer words than an existing file promises (cut short,
 // or a pointer past its end) fails with a message naming the file:
-// "NAME IS CUT SHORT OR DAMAGED: WARW - IO ERROR NO 5 ON LUN 121".
+// "NAME CUT SHORT OR DAMAGED: WARW - IO ERROR NO 5 ON LUN 121".
 void WAOPEN(int32_t unit, const std::string& name, int32_t mode);
 void WACLOS(int32_t unit);
 // DIRECTION 1 read, -1 write.

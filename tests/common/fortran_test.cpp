@@ -272,3 +272,63 @@ TEST(Fortran, RandomTextsNeverCrash) {
 }
 
 }  // namespace
+
+// Control characters in fields: refused, never read as blanks. Blanks
+// inside a number stay null; a tab is a blank.
+TEST(Fortran, ControlCharactersMakeAFieldUnreadable) {
+  struct Case {
+    std::string field;
+    int status;
+    float value;
+  } cases[] = {
+      {"-79.2 19", fortran::kOk, -79.219f},
+      {"-79.2\t19", fortran::kOk, -79.219f},
+      {std::string("-79.2\0 19", 9), fortran::kBadValue, 0},
+      {"-79.2\r19", fortran::kBadValue, 0},
+      {"\x1A", fortran::kBadValue, 0},
+      {"1\x7F", fortran::kBadValue, 0},
+  };
+  for (const Case& c : cases) {
+    float v = 0;
+    EXPECT_EQ(fortran::readReal(c.field, 0, v), c.status) << c.field;
+    int32_t i = 0;
+    if (c.status == fortran::kOk) {
+      EXPECT_FLOAT_EQ(v, c.value) << c.field;
+    } else {
+      EXPECT_EQ(fortran::readInt(c.field, i), fortran::kBadValue) << c.field;
+    }
+  }
+}
+
+// Lines of a stream: a CR before the line end and an end-of-file mark on
+// the last line are taken; any other control character names its line.
+TEST(Fortran, StreamLinesAreChecked) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+    size_t faultLine;  // 0: none
+  } cases[] = {
+      {"A\r\nB\r\n", {"A", "B"}, 0},
+      {"A\nB\x1A", {"A", "B"}, 0},
+      {"A\nB\n\x1A", {"A", "B"}, 0},
+      {"A\nB\x1A\r\n", {"A", "B"}, 0},
+      {"A\n\x1A\nB\n", {"A"}, 2},
+      {std::string("A\nB\0C\n", 6), {"A"}, 2},
+      {"A\tB\n\x0C", {"A\tB"}, 2},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.text);
+    fortran::StreamSource src(in);
+    std::vector<std::string> got;
+    size_t fault = 0;
+    try {
+      std::string r;
+      while (src.next(r)) got.push_back(r);
+    } catch (const fortran::TextFault& e) {
+      fault = e.line;
+      EXPECT_EQ(std::string(e.what()), "CONTROL CHARACTER IN LINE " + std::to_string(e.line));
+    }
+    EXPECT_EQ(got, c.lines) << c.text;
+    EXPECT_EQ(fault, c.faultLine) << c.text;
+  }
+}

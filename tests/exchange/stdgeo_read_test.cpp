@@ -96,6 +96,18 @@ TEST(StdGeoRead, CrLfAndLfReadAlike) {
   EXPECT_EQ(n.data.points[0].name, a("SITE", 40));
 }
 
+// Blanks inside a number are dropped, as Fortran reads them; a tab is a
+// blank; a CR before the line end and a DOS end-of-file mark on the last
+// line are taken as the end.
+TEST(StdGeoRead, BlanksTabsAndLineEnds) {
+  for (const std::string& end : {std::string(""), std::string("\x1A"), std::string("\r\n\x1A"), std::string("\n\x1A\r\n")}) {
+    Built b = readAndBuild("T\r\nMAP\n\n\nPOINTS\n" + ints({1}) + " -79.2 19 \t     1.0" + end);
+    ASSERT_TRUE(b.readOk) << b.message;
+    ASSERT_EQ(b.data.points.size(), 1u);
+    EXPECT_FLOAT_EQ(b.data.points[0].x, -79.219f);
+  }
+}
+
 TEST(StdGeoRead, EmptyFileOfTitleAndMap) {
   Built b = readAndBuild("EMPTY\nMAP\n\n\n");
   ASSERT_TRUE(b.readOk && b.buildOk) << b.message;
@@ -378,6 +390,20 @@ INSTANTIATE_TEST_SUITE_P(
                                              polygon(3, "A", 0, {0, 1, 0, 1, 0, 0, 0}, {1}),
             "NO SEGMENTS FOR POLYGONS"},
         Bad{"no polygons for zones", kZones + ints({1}) + zone("Z1", {1}), "NO POLYGONS FOR ZONES"},
+        // A negative count would read its records as partition headers.
+        Bad{"negative segments", kSegs + ints({-79}) + seg1(1, 2, 0), "NUMBER OF SEGMENTS IS NEGATIVE      -79"},
+        Bad{"negative zones", kZones + ints({-1}), "NUMBER OF ZONES IS NEGATIVE       -1"},
+        Bad{"negative points", "T\nMAP\n\n\nPOINTS\n" + ints({-2}), "NUMBER OF POINTS IS NEGATIVE       -2"},
+        Bad{"negative polygons", "T\nMAP\n\n\nPOLYGONS\n" + ints({-3}), "NUMBER OF POLYGONS IS NEGATIVE       -3"},
+        Bad{"negative networks", "T\n" + map({0, 1, 0, 1}) + "LINES\n" + ints({-4}),
+            "NUMBER OF LINE NETWORKS IS NEGATIVE       -4"},
+        // A control character is refused with its line, not read as a blank.
+        Bad{"NUL in a number", "T\nMAP\n\n\nPOINTS\n" + ints({1}) + std::string(" -79.2\0 19", 10) + r10(1) + "\n",
+            "CONTROL CHARACTER IN LINE 7"},
+        Bad{"NUL in a name", kZones + ints({1}) + std::string("Z\0", 2) + std::string(8, ' ') + i10(1) + i10(0) + "\n",
+            "CONTROL CHARACTER IN LINE 7"},
+        Bad{"form feed in the title", "T\f\nMAP\n", "CONTROL CHARACTER IN LINE 1"},
+        Bad{"end-of-file mark before the end", "T\nMAP\n\x1A\n\nZONES\n", "CONTROL CHARACTER IN LINE 3"},
         Bad{"undefined segment", polys(polygon(3, "A", 0, {0, 1, 0, 1, 0, 0, 0}, {-77})),
             " POLYGON        3 NAMES UNDEFINED SEGMENT      -77"},
         Bad{"undefined polygon", "T\nMAP\n\n\nSEGMENTS\n" + ints({1}) + segment(1, "A", "", {0, 0, 1, 0, 1, 1, 0, 0}) +

@@ -218,6 +218,14 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   fs::copy_file(src / "default_cnm.dat", dir / "NAMES.DAT");
   fs::copy_file(src / "default_dev.dat", dir / "SCREEN.DAT");
   std::ofstream(dir / "OLD.SAV") << "saved\n";
+  std::ofstream(dir / "COMMA.DAT") << "\"ZONE\",\"POP\"\n\"A\",1\n\"B\",2\n";
+  std::ofstream(dir / "COMMA2.DAT") << "\"ZONE\",\"SKIP\",\"POP\"\n\"A\",9,1\n\"B\",9,2\n";
+  std::ofstream(dir / "ATLAS.PRM") << "'HEAD'\n'POP'\n";
+  std::ofstream(dir / "ATLAS.DAT") << "'A',1\n'B',2\n";
+  std::ofstream(dir / "LAMM.DAT") << "2 1\nPOP\nA 1\nB 2\n";
+  std::ofstream(dir / "NOTES.DAT") << "NOTES\n$A\nline one\n$B\n";
+  std::ofstream(dir / "NAMELIST.DAT") << "NAMES\nB\nA\n";
+  std::ofstream(dir / "AREAS.DAT") << "AREAS\n         1\nNORTH              2\nA             0.5\nB\n";
 
   std::string script =
       // The executive trace names every task run.
@@ -228,6 +236,17 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
       "menu \"Import\" \"Attributes (standard text)\"\nreply \"WATT\"\nreply \"MINE\"\n"
       "menu \"Import\" \"Marker symbol (text)\"\nreply \"BOX\"\nreply \"BOX\"\n"
       "menu \"Import\" \"Colour names (text)\"\nreply \"NAMES\"\nreply \"NAMES\"\n"
+      "menu \"Import\" \"Other attribute texts\"\npick \"Comma-delimited attributes\"\n"
+      "reply \"COMMA\"\nreply \"COMMA1\"\nreply \"T\"\n"
+      "menu \"Import\" \"Other attribute texts\"\npick \"Comma-delimited, second column skipped\"\n"
+      "reply \"COMMA2\"\nreply \"COMMA2\"\nreply \"T\"\n"
+      "menu \"Import\" \"Other attribute texts\"\npick \"ATLAS attributes\"\n"
+      "reply \"ATLAS\"\nreply \"ATLAS\"\nreply \"ATLAS\"\nreply \"T\"\n"
+      "menu \"Import\" \"Other attribute texts\"\npick \"LAMM attributes\"\nreply \"LAMM\"\nreply \"LAMM\"\nreply \"T\"\n"
+      "menu \"Import\" \"Other attribute texts\"\npick \"Text attributes (notes)\"\nreply \"NOTES\"\nreply \"NOTES\"\n"
+      "menu \"Import\" \"Names (text)\"\nreply \"NAMELIST\"\nreply \"NAMELIST\"\n"
+      "menu \"Import\" \"Areas (text)\"\npick \"Text to areas file\"\nreply \"AREAS\"\nreply \"AREAS\"\n"
+      "menu \"Import\" \"Areas (text)\"\npick \"Areas file to text\"\nreply \"AREAS\"\nreply \"AREAS2\"\n"
       "menu \"File\" \"Interrogate a geographic file\"\nreply \"MINE\"\n"
       "menu \"File\" \"Interrogate an attribute file\"\nreply \"MINE\"\n"
       "menu \"Attributes\" \"Form composite attributes\"\nreply \"MINE\"\nreply \"COMP\"\n"

@@ -1,6 +1,8 @@
 // File naming under scripted dialogs: NAMFIL's replies and refusals, SETNAM
 // and the name helpers.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -90,7 +92,11 @@ class NamfilTable : public Naming, public ::testing::WithParamInterface<NameCase
 
 TEST_P(NamfilTable, Row) {
   const NameCase& c = GetParam();
-  for (const auto& f : c.present) touch(dir.path / f);
+  // "NAME/" is a directory, "fifo:NAME" a pipe.
+  for (const auto& f : c.present)
+    if (f.back() == '/') fs::create_directories(dir.path / f);
+    else if (f.rfind("fifo:", 0) == 0) ASSERT_EQ(mkfifo((dir.path / f.substr(5)).c_str(), 0600), 0);
+    else touch(dir.path / f);
   for (const auto& r : c.replies) ui.files.push_back(r);
   ui.yesno.push_back(-1);
   EXPECT_EQ(run("NAMFIL", c.option), c.ok) << c.label;
@@ -134,6 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"not set", 55, {"NOT-SET"}, {}, 0, "", nullptr, {"FILE NAME NOT SPECIFIED"}},
         NameCase{"more than 40 characters", 55, {kHuge}, {}, 0, "", nullptr, {"FILE NAME TOO LONG - AT MOST 40 CHARACTERS"}},
         NameCase{"existing output not replaced", 55, {"OLD"}, {"OLD.GEO"}, 0, "", nullptr, {}},
+        NameCase{"root alone is no base name", 55, {"\\"}, {}, 0, "", nullptr, {"NO BASE NAME IN FILE NAME"}},
+        NameCase{"slash alone is no base name", 55, {"/"}, {}, 0, "", nullptr, {"NO BASE NAME IN FILE NAME"}},
+        NameCase{"directory without a name", 55, {"SUB\\"}, {"SUB/"}, 0, "", nullptr, {"NO BASE NAME IN FILE NAME"}},
+        NameCase{"extension alone", 55, {".GEO"}, {}, 0, "", nullptr, {"NO BASE NAME IN FILE NAME"}},
+        NameCase{"drive alone", 55, {"A:"}, {}, 0, "", nullptr, {"NO BASE NAME IN FILE NAME"}},
+        NameCase{"output naming a directory", 55, {"DIR"}, {"DIR.GEO/"}, 0, "", nullptr,
+                 {"NOT A FILE (A DIRECTORY OR DEVICE): DIR.GEO"}},
+        NameCase{"output naming a pipe", 53, {"PIPE"}, {"fifo:PIPE.ATT"}, 0, "", nullptr,
+                 {"NOT A FILE (A DIRECTORY OR DEVICE): PIPE.ATT"}},
+        NameCase{"output with a path", 55, {"SUB\\ROME"}, {"SUB/"}, 1, "SUB\\ROME", "SUB\\ROME.GEO", {}},
         NameCase{"type 0", 50, {}, {}, 0, "", nullptr, {" PARAM NAMFIL"}},
         NameCase{"type 31", 31, {}, {}, 0, "", nullptr, {" PARAM NAMFIL"}},
         NameCase{"type 81", 81, {}, {}, 0, "", nullptr, {" PARAM NAMFIL"}}));

@@ -212,11 +212,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Damaged,
     ::testing::Values(
         Refusal{"HeaderCutShort", std::vector<unsigned char>(100, 0), 1,
-                "IN.GEO IS CUT SHORT OR DAMAGED: WAOPEN - IO ERROR 5"},
+                "IN.GEO CUT SHORT OR DAMAGED: WAOPEN - IO ERROR 5"},
         Refusal{"RecordsCutShort", headerClaiming(4, 2 * 1024 + 10), 600,
-                "IN.GEO IS CUT SHORT OR DAMAGED: WARW - IO ERROR NO 5 ON LUN 121"},
+                "IN.GEO CUT SHORT OR DAMAGED: WARW - IO ERROR NO 5 ON LUN 121"},
         Refusal{"ReadPastTheHighWaterMark", headerClaiming(2, 2 * 1024), 300,
-                "IN.GEO IS CUT SHORT OR DAMAGED: WARW - IO ERROR NO -10 ON LUN 121"}),
+                "IN.GEO CUT SHORT OR DAMAGED: WARW - IO ERROR NO -10 ON LUN 121"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Outputs, NewFileRefusesADirectoryName) {

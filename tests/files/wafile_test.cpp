@@ -100,7 +100,7 @@ TEST_F(WaFile, NewFileWithoutWritesThenReadFails) {
   std::string msg;
   EXPECT_EQ(datafix::refusal([&] { WAGETI(12, &v, 1, wa); }, &msg), -10);
   // The file promised no words: read from it, it is damaged.
-  EXPECT_EQ(msg, "E.DAT IS CUT SHORT OR DAMAGED: WARW - IO ERROR NO -10 ON LUN 12");
+  EXPECT_EQ(msg, "E.DAT CUT SHORT OR DAMAGED: WARW - IO ERROR NO -10 ON LUN 12");
   EXPECT_EQ(wa, 1);
 }
 

@@ -4,7 +4,7 @@ execute_process(COMMAND ${PYTHON} ${SRC}/tools/datacheck/datacheck.py write ${OU
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "datacheck.py failed")
 endif()
-foreach(f SAMPLE.GEO SAMPLE.ATT SAMPLE.NAM SAMPLE.CMB)
+foreach(f SAMPLE.GEO SAMPLE.ATT SAMPLE.NAM SAMPLE.CMB SAMPLE.TXT)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${f} ${SRC}/tests/files/fixtures/${f}
                   RESULT_VARIABLE same)
   if(NOT same EQUAL 0)

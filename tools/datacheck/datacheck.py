@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Independent reader and writer of the system's data files (GEO, ATT, NAM,
-CMB) with the struct module: 1024-byte records of 256 little-endian words,
-record 1 holding the high-water mark, four characters to a word with the
-first in the high byte.
+CMB, TXT) with the struct module: 1024-byte records of 256 little-endian
+words, record 1 holding the high-water mark, four characters to a word with
+the first in the high byte.
 
   datacheck.py write DIR    writes the fixtures SAMPLE.GEO, SAMPLE.ATT,
-                            SAMPLE.NAM and SAMPLE.CMB into DIR
+                            SAMPLE.NAM, SAMPLE.CMB and SAMPLE.TXT into DIR
   datacheck.py dump FILE    prints the header and records of FILE
+  datacheck.py json FILE    the same for an ATT, NAM, CMB or TXT file as one
+                            JSON object, for checkers
 """
+import json
 import struct
 import sys
 
@@ -146,6 +149,27 @@ def sample_cmb(path):
     f.save(path)
 
 
+def sample_txt(path):
+    """Items given as MAPLE, ASH, MAPLE again: two blocks for MAPLE, the
+    index pointing to the later one."""
+    f = Words()
+    f.c("NOTES", 80), f.c(STAMP, 20), f.i(1, 2)
+    f.c("ASH", 16), f.c("MAPLE", 16)
+    index_wa = f.wa
+    f.i(0, 0)
+    blocks = {}
+    for name, lines in (("MAPLE", ["OLD NOTE"]), ("ASH", []), ("MAPLE", ["TALL TREE", "", "LEAVES TURN RED"])):
+        blocks[name] = f.wa
+        f.i(len(lines))
+        for line in lines:
+            f.i(len(line))
+            if line:
+                f.c(line, len(line))
+    f.w[index_wa - 1] = blocks["ASH"]
+    f.w[index_wa] = blocks["MAPLE"]
+    f.save(path)
+
+
 def read_words(path):
     with open(path, "rb") as fh:
         b = fh.read()
@@ -170,6 +194,50 @@ def ints(w, wa, n):
 
 def reals(w, wa, n):
     return [struct.unpack("<f", struct.pack("<I", v))[0] for v in w[wa - 1:wa - 1 + n]]
+
+
+def load(path):
+    """An ATT, NAM, CMB or TXT file as plain data."""
+    high, w = read_words(path)
+    out = {"title": text(w, 1, 80).rstrip(), "stamp": text(w, 21, 20), "version": ints(w, 26, 1)[0]}
+    ext = path.upper().rsplit(".", 1)[-1]
+    if ext == "ATT":
+        h = ints(w, 26, 7)
+        out["header"] = h
+        out["names"] = [text(w, h[4] + 4 * k, 16) for k in range(h[6])]
+        out["records"] = [{"description": text(w, h[3] + n * h[2], 30), "units": text(w, h[3] + n * h[2] + 8, 10),
+                           "values": reals(w, h[3] + n * h[2] + 11, h[6])} for n in range(h[5])]
+    elif ext == "NAM":
+        h = ints(w, 26, 3)
+        out["header"] = h
+        out["names"] = [text(w, 29 + 4 * k, 16) for k in range(h[2])]
+    elif ext == "CMB":
+        h = ints(w, 26, 3)
+        out["header"] = h
+        out["areas"] = []
+        wa = 29
+        for _ in range(h[2]):
+            nz, zt = ints(w, wa + 3, 2)
+            out["areas"].append({"name": text(w, wa, 10), "type": zt, "weights": reals(w, wa + 5, nz),
+                                 "zones": [text(w, wa + 5 + nz + 4 * k, 16) for k in range(nz)]})
+            wa += 5 + 5 * nz
+    elif ext == "TXT":
+        n = ints(w, 27, 1)[0]
+        out["names"] = [text(w, 28 + 4 * k, 16) for k in range(n)]
+        out["index"] = ints(w, 28 + 4 * n, n)
+        out["items"] = []
+        for wa in out["index"]:
+            lines = []
+            count = ints(w, wa, 1)[0]
+            wa += 1
+            for _ in range(count):
+                ln = ints(w, wa, 1)[0]
+                lines.append(text(w, wa + 1, ln))
+                wa += 1 + (ln + 3) // 4
+            out["items"].append(lines)
+    else:
+        raise SystemExit("%s: not an ATT, NAM, CMB or TXT file" % path)
+    return out
 
 
 def dump(path):
@@ -213,6 +281,11 @@ def dump(path):
             print("area", repr(text(w, wa, 10)), "type", zt, "weights", reals(w, wa + 5, nz),
                   [text(w, wa + 5 + nz + 4 * k, 16).rstrip() for k in range(nz)])
             wa += 5 + 5 * nz
+    elif ext == "TXT":
+        t = load(path)
+        print("items", len(t["names"]), "index", t["index"])
+        for name, lines in zip(t["names"], t["items"]):
+            print("item", repr(name.rstrip()), lines)
 
 
 def main(argv):
@@ -222,8 +295,11 @@ def main(argv):
         sample_att(d + "/SAMPLE.ATT")
         sample_nam(d + "/SAMPLE.NAM")
         sample_cmb(d + "/SAMPLE.CMB")
+        sample_txt(d + "/SAMPLE.TXT")
     elif len(argv) == 3 and argv[1] == "dump":
         dump(argv[2])
+    elif len(argv) == 3 and argv[1] == "json":
+        print(json.dumps(load(argv[2])))
     else:
         print(__doc__)
         return 2
