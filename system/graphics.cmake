@@ -1,12 +1,12 @@
 # The graphics system's shipped files: the marker files, the screen and
 # hard-copy device files and the colour names, all made by the program's
-# own commands (ENTMRK, ENTDEV, ENTCNM) through tarvo-batch and the
+# own commands (ENTMRK, ENTDEV, ENTCNM, DEFPAL) through tarvo-batch and the
 # shipped menus; and the initialisation file, which is a plain text.
 set(TARVO_MARKERS CIRCLE SQUARE TRIANGLE DIAMOND CROSS STAR TRIDOWN HEXAGON XCROSS DEFAULT)
 set(graphics_sources ${CMAKE_CURRENT_SOURCE_DIR}/default_dev.dat ${CMAKE_CURRENT_SOURCE_DIR}/defhard_dev.dat
     ${CMAKE_CURRENT_SOURCE_DIR}/default_cnm.dat)
 set(TARVO_GRAPHICS_FILES ${TARVO_SYSDIR_BUILD}/DEFAULT.DEV ${TARVO_SYSDIR_BUILD}/DEFHARD.DEV
-    ${TARVO_SYSDIR_BUILD}/DEFAULT.CNM)
+    ${TARVO_SYSDIR_BUILD}/DEFAULT.CNM ${TARVO_SYSDIR_BUILD}/DEFAULT.PAL)
 foreach(m ${TARVO_MARKERS})
   string(TOLOWER ${m} lower)
   list(APPEND graphics_sources ${CMAKE_CURRENT_SOURCE_DIR}/markers/${lower}.dat)
@@ -23,7 +23,7 @@ add_custom_command(OUTPUT ${TARVO_GRAPHICS_FILES}
           -DMARKERS=${markers_arg} -P ${graphics_build}
   DEPENDS tarvo-batch ${graphics_sources} ${graphics_build} ${TARVO_SYSDIR_BUILD}/TARVO.INI
           ${CMAKE_CURRENT_SOURCE_DIR}/menu.tree
-  COMMENT "Graphics system files: devices, markers and colour names"
+  COMMENT "Graphics system files: devices, markers, colour names and the palette"
   VERBATIM)
 add_custom_target(tarvo_graphics_files ALL DEPENDS ${TARVO_GRAPHICS_FILES})
 # The runs walk the compiled menu tree.

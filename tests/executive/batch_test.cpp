@@ -263,6 +263,10 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
       // The system directory holds no hand-over file: the command fails.
       "menu \"Settings\" \"Device chosen in Kimbarol\"\n"
       "menu \"Settings\" \"Tutorial\"\n"
+      "menu \"Settings\" \"Palette\"\npick \"New palette\"\npick \"Pick from colour sets\"\nyes\npoint 258 465\n"
+      "no\nreply \"0\"\npick \"Write the palette\"\nreply \"MINE\"\nreply \"ONE\"\n"
+      "pick \"Show a palette file\"\nreply \"MINE\"\nprevious\n"
+      "menu \"File\" \"Save screen raster\"\nreply \"MINE\"\n"
       "menu \"Map\" \"New map\"\nprevious\n";
   for (const char* kind : {"Boundaries only", "Zones, one attribute", "Zones, two attributes", "Lines, one attribute",
                            "Lines, two attributes", "Sites, one attribute", "Sites, two attributes",
@@ -294,12 +298,14 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   EXPECT_EQ(missed, "") << "commands the walk did not reach";
   EXPECT_EQ(output.find("TASK NOT KNOWN"), std::string::npos) << output;
   EXPECT_EQ(output.find("LOOP WITHOUT A MENU"), std::string::npos) << output;
-  // The one failure is the missing hand-over file.
-  const std::string kimbar = "\nMESSAGE 1 INVALID \\TARVO\\TARVO.TMP FILE";
-  size_t message = transcript.find("\nMESSAGE ");
-  ASSERT_NE(message, std::string::npos);
-  EXPECT_EQ(transcript.substr(message, kimbar.size()), kimbar) << transcript;
-  EXPECT_EQ(transcript.find("\nMESSAGE ", message + 1), std::string::npos) << transcript;
+  // The failures are the missing hand-over file and the palette display,
+  // which this system's devices cannot show.
+  std::vector<std::string> failures;
+  for (size_t at = 0; (at = transcript.find("\nMESSAGE ", at)) != std::string::npos; ++at)
+    failures.push_back(transcript.substr(at + 1, transcript.find('\n', at + 1) - at - 1));
+  EXPECT_EQ(failures, (std::vector<std::string>{"MESSAGE 1 INVALID \\TARVO\\TARVO.TMP FILE",
+                                                "MESSAGE 1 NOT FAST INTERACTIVE MODE"}))
+      << transcript;
   // A new map, once started, and "Previous Menu" leave the popups for the
   // bar: the next popup comes only from a pull-down pick.
   for (const char* leaving : {"TITLE PARAMETERS FOR NEW MAP", "TITLE PREVIOUS MENU"})

@@ -1,5 +1,5 @@
 # Makes the graphics system's shipped files with the program itself:
-# tarvo-batch walks the shipped menus to ENTMRK, ENTDEV and ENTCNM, names
+# tarvo-batch walks the shipped menus to ENTMRK, ENTDEV, ENTCNM and DEFPAL, names
 # each text and the file it makes, and the files land in a scratch
 # directory; they are then copied into the system directory and a second
 # run checks that the program starts on them and sets up both devices.
@@ -52,10 +52,12 @@ foreach(f ${made})
   file(COPY ${WORK}/${f} DESTINATION ${SYSDIR})
 endforeach()
 
-# The check: start-up on the shipped files, then each device set up in turn.
+# The check: start-up on the shipped files, then each device set up in turn;
+# on the screen device the default palette is picked from the colour sets.
 file(WRITE ${WORK}/check/check.script
   "menu \"Settings\" \"Screen device\"\nreply \"*DEFHARD\"\n"
-  "menu \"Settings\" \"Screen device\"\nreply \"*DEFAULT\"\n")
+  "menu \"Settings\" \"Screen device\"\nreply \"*DEFAULT\"\n"
+  "menu \"Settings\" \"Palette\"\npick \"New palette\"\npick \"Pick from colour sets\"\nyes\npoint 258 465\nyes\npoint 366 435\nyes\npoint 258 45\nyes\npoint 366 15\nno\nreply \"4\"\nyes\npoint 366 285\nyes\npoint 366 465\nyes\npoint 258 285\nyes\npoint 366 45\nyes\npoint 366 255\nno\nreply \"8\"\nyes\npoint 258 465\nyes\npoint 366 435\nyes\npoint 258 45\nyes\npoint 366 15\nno\nreply \"0\"\npick \"Write the palette\"\nreply \"DEFAULT\"\nreply \"DEFAULT PALETTE: PRIMARIES, SECONDARIES AND GREYS\"\nprevious\n")
 # A menu file of the check's own: the run writes its walk back into it.
 configure_file(${SYSDIR}/TARVO.MEN ${WORK}/check/TARVO.MEN COPYONLY)
 set(ENV{TARVO_SYSDIR} ${SYSDIR})
@@ -68,3 +70,7 @@ if(NOT rc EQUAL 0 OR transcript MATCHES "MESSAGE")
   endforeach()
   message(FATAL_ERROR "The program does not start on the graphics system files (status ${rc}):\n${transcript}")
 endif()
+if(NOT EXISTS ${WORK}/check/DEFAULT.PAL)
+  message(FATAL_ERROR "The default palette was not made:\n${transcript}")
+endif()
+file(COPY ${WORK}/check/DEFAULT.PAL DESTINATION ${SYSDIR})
