@@ -281,7 +281,17 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   for (const char* part : {"Map", "Zone legend", "Sites legend", "Symbol and line kinds", "GIS legend", "Descriptions",
                            "Diagrams", "Palette", "Whole display"})
     script += std::string("pick \"") + part + "\"\n";
-  script += "previous\nmenu \"Settings\" \"Debugging\"\nyes\nno\nno\nreply \"0\"\n"
+  script += "previous\n";
+  // The map display: file, items, layout with an overlay, window, digitising, drawing.
+  script += "menu \"Map\" \"Geographic file\"\nreply \"MINE\"\n"
+            "menu \"Map\" \"Items\"\npick \"All zones\"\n"
+            "menu \"Map\" \"Layout\"\npick \"One region of zones\"\n"
+            "menu \"Map\" \"Layout\"\npick \"Line overlay\"\nreply \"2\"\nreply \"1\"\nreply \"9\"\nreply \"COAST\"\n"
+            "menu \"Map\" \"Window\"\npick \"Whole file\"\n"
+            "menu \"Map\" \"Digitise\"\npick \"Polygon\"\n"
+            "point 100 100\npoint 200 100\npoint 200 200\npoint 100 200\npoint 101 101\n"
+            "menu \"Map\" \"Draw map\"\n";
+  script += "menu \"Settings\" \"Debugging\"\nyes\nno\nno\nreply \"0\"\n"
             "menu \"File\" \"Quit Tarvo\"\n";
   int rc = testsupport::runBatch(dir, script, transcript, false);
   output.assign(std::istreambuf_iterator<char>(std::ifstream(dir / "TARVO.OUT").rdbuf()), {});
