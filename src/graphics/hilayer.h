@@ -35,6 +35,8 @@ float COSD(float a);
 float SIND(float a);
 
 void DSPBAN();
+// The current workstation to the output file (debug level 3).
+void DMPGKS();
 // CELL of the 7 x 7 bivariate matrix for primary class P of N1 classes and
 // secondary class Q of N2 (2 to 4 each).
 void BIVCEL(int32_t p, int32_t q, int32_t n1, int32_t n2, int32_t& cell);

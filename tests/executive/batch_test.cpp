@@ -267,6 +267,7 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
       "no\nreply \"0\"\npick \"Write the palette\"\nreply \"MINE\"\nreply \"ONE\"\n"
       "pick \"Show a palette file\"\nreply \"MINE\"\nprevious\n"
       "menu \"File\" \"Save screen raster\"\nreply \"MINE\"\n"
+      "menu \"Settings\" \"Device chart\"\n"
       "menu \"Map\" \"New map\"\nprevious\n";
   for (const char* kind : {"Boundaries only", "Zones, one attribute", "Zones, two attributes", "Lines, one attribute",
                            "Lines, two attributes", "Sites, one attribute", "Sites, two attributes",

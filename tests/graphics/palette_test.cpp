@@ -293,3 +293,32 @@ TEST_F(PaletteWalk, ShippedDefaultPaletteHoldsItsPicks) {
 }
 
 }  // namespace
+
+void SHWDEV(int32_t&);
+
+namespace {
+
+class Chart : public Golden {
+ protected:
+  void chart() {
+    int32_t op = 0;
+    EXECOM.TSKOK = 1;
+    SHWDEV(op);
+    EXPECT_EQ(EXECOM.TSKOK, 1);
+    EXPECT_EQ(MAPCOM.OVLCUR.LINNUM, 1);
+  }
+};
+
+TEST_F(Chart, ScreenDevice) {
+  chart();
+  compare("shwdev");
+}
+
+TEST_F(Chart, HardCopyDeviceTakesTheStyleTables) {
+  run(12);
+  ASSERT_EQ(state(st::FILTYP), 4);
+  chart();
+  compare("shwdevhard");
+}
+
+}  // namespace
