@@ -27,6 +27,10 @@ struct MAPCOM_t {
   char FINFUL[30][50];
   char FOTBAS[30][40];
   char FOTFUL[30][50];
+  // Zone building: the joining tolerances (x, y) of the BLDZON run that last
+  // wrote TARVO4.TMP; BLDTOK is 1 until ENTGEO option 2 has read that text.
+  float BLDTOL[2];
+  int32_t BLDTOK;
 };
 
 extern MAPCOM_t MAPCOM;
