@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -27,11 +28,16 @@ int32_t coordinateMode(const float* w) {
 }
 
 std::string area10(float v) {
-  for (int d = 9; d >= 1; --d) {
-    std::string s = fortran::formatF(v, 10, d);
-    if (s.find('*') == std::string::npos && (v == 0.0f || v >= 1.0E-3f)) return s;
+  if (v == 0.0f || (v >= 1.0E-3f && v < 1.0E10f)) {
+    for (int d = 9; d >= 0; --d) {
+      std::string s = fortran::formatF(v, 10, d);
+      if (s.find('*') == std::string::npos) return s;
+    }
   }
-  return fortran::formatE(v, 10, 4);
+  // Five significant digits with the exponent in its shortest form.
+  char b[32];
+  std::snprintf(b, sizeof b, "%10.4E", static_cast<double>(v));
+  return b;
 }
 
 void ints8(std::vector<std::string>& out, const std::vector<int32_t>& v) {

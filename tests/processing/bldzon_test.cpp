@@ -124,6 +124,11 @@ TEST_P(Fixture, BuildsItsZones) {
   }
   EXPECT_EQ(t.mapCodes, i10(-1) + i10(0) + i10(c.tol));
   EXPECT_TRUE(reimport()) << ui.messages.back();
+  forChecker(std::string(c.name) + "_" + std::to_string(c.tol) + "_" + std::to_string(c.segs.size()),
+             segmentsText(c.segs), output(1));
+  // Two fixtures have golden texts, passed by tools/bldcheck.
+  const std::string n = c.name;
+  if (n == "HoleFilledByOneZone" || n == "IslandInAHole") EXPECT_EQ(output(1), golden(n));
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, Fixture, testing::ValuesIn(cases()),

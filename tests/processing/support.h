@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -211,6 +212,23 @@ struct Text {
     return s;
   }
 };
+
+// Under the checker (tools/bldcheck) each fixture leaves its segments text
+// and what was built from it in $TARVO_BLDCHECK_DIR.
+inline void forChecker(const std::string& name, const std::string& segments, const std::string& built) {
+  const char* dir = std::getenv("TARVO_BLDCHECK_DIR");
+  if (dir == nullptr || *dir == 0) return;
+  std::ofstream(std::string(dir) + "/" + name + ".seg.dat", std::ios::binary) << segments;
+  std::ofstream(std::string(dir) + "/" + name + ".out.dat", std::ios::binary) << built;
+}
+
+// The golden text of a fixture, empty when it has none.
+inline std::string golden(const std::string& name) {
+  std::ifstream in(std::string(TARVO_SOURCE_DIR) + "/tests/processing/goldens/" + name + ".dat", std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 inline void slot(char* p, size_t n, const std::string& v) {
   std::memset(p, ' ', n);
