@@ -9,6 +9,7 @@
 #include "common/execom.h"
 #include "common/fortran.h"
 #include "common/seqfile.h"
+#include "files/geofile.h"
 
 namespace bld {
 
@@ -20,6 +21,14 @@ int32_t geoUnit() { return EXECOM.LUNGEO; }
 std::string zoneName(int32_t z) {
   if (z < 1 || z > BLDCOM.NNAMES) return "OUTSIDE   ";
   return std::string(BLDCOM.names[static_cast<size_t>(z - 1)].data(), 10);
+}
+
+void readPoints(const SegMst& m) {
+  GEOCUR.NPTS = static_cast<int32_t>(m.npts);
+  std::memcpy(XBUF, SCR.x.data() + m.first, sizeof(float) * m.npts);
+  std::memcpy(YBUF, SCR.y.data() + m.first, sizeof(float) * m.npts);
+  GEOCUR.NFCS = m.nfc;
+  std::memcpy(GEOLST.FCSEG, m.fc, sizeof(int32_t) * static_cast<size_t>(m.nfc));
 }
 
 SegMst& segAt(int32_t wa) {

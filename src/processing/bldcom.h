@@ -26,6 +26,10 @@ struct SegMst {
   float y1 = 0, x1 = 0, y2 = 0, x2 = 0;  // first and last point
   int32_t MPTDAT = 0;                    // segment's word address in the GEO file
   bool used = false;
+  // The segment's points and codes, kept from the one reading of the file.
+  uint32_t first = 0, npts = 0;
+  int32_t nfc = 0;
+  int32_t fc[10] = {};
 };
 
 // Zones master record of one names-list entry.
@@ -73,7 +77,10 @@ struct Scratch {
   std::vector<ZonMst> zon;
   std::vector<int32_t> pages;   // word address w at pages[w - 1]
   std::vector<BldPol> pol;
+  std::vector<float> x, y;      // points of the master's segments
   void clear() {
+    x.clear();
+    y.clear();
     seg.clear();
     zon.clear();
     pages.clear();
@@ -88,6 +95,9 @@ int32_t geoUnit();
 std::string zoneName(int32_t z);
 // The segment master record at word address WA (signs ignored).
 SegMst& segAt(int32_t wa);
+// The points and codes of segment master record M into the current segment
+// (NPTS, XBUF, YBUF, NFCS, FCSEG), as reading it from the GEO file would.
+void readPoints(const SegMst& m);
 // Word address of segment master record N (1-based).
 inline int32_t segWa(int32_t n) { return (n - 1) * 8 + 1; }
 

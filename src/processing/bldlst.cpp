@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "common/execom.h"
 #include "common/fortran.h"
@@ -60,26 +61,34 @@ void BLDLST(int32_t& option) {
     if (status != 0) return fail("", unit);
     DMPGHD();
     const GEOHDR h = GEOCUR.HDR;
+    // Repeats, "OUTSIDE" and "INTERNAL" are left out as they come, so the
+    // list is what sorting and compacting whenever it neared its capacity
+    // would keep, and it is refused when the same would be.
+    std::unordered_set<std::string> seen;
+    bool extracted = false;
+    auto add = [&](const char* name) {
+      std::string n(name, 10);
+      if (n == "OUTSIDE   " || n == "INTERNAL  " || !seen.insert(n).second) return true;
+      if (BLDCOM.NNAMES >= BLDCOM.MXNAMS - 2) return false;
+      append(name);
+      return true;
+    };
     int32_t wa = h.WASEG;
     for (int32_t s = 0; s < h.NSEG; ++s) {
       GEORSG(unit, wa);
+      bool room = true;
+      if (option == 2 || std::memcmp(GEOTXT.LZONE, GEOTXT.RZONE, 10) != 0) extracted = true;
       if (option == 1) {
-        if (std::memcmp(GEOTXT.LZONE, GEOTXT.RZONE, 10) != 0) {
-          append(GEOTXT.LZONE);
-          append(GEOTXT.RZONE);
-        }
+        if (std::memcmp(GEOTXT.LZONE, GEOTXT.RZONE, 10) != 0) room = add(GEOTXT.LZONE) && add(GEOTXT.RZONE);
       } else {
-        append(GEOTXT.LINNAM);
+        room = add(GEOTXT.LINNAM);
       }
-      if (BLDCOM.NNAMES > BLDCOM.MXNAMS - 2) {
-        compact();
-        if (BLDCOM.NNAMES > BLDCOM.MXNAMS - 2) {
-          BLDCOM.NNAMES = 0;
-          return fail("TOO MANY ZONE NAMES", unit);
-        }
+      if (!room) {
+        BLDCOM.NNAMES = 0;
+        return fail("TOO MANY ZONE NAMES", unit);
       }
     }
-    if (BLDCOM.NNAMES < 1) return fail("NO ZONE NAMES EXTRACTED FROM SEGMENTS", unit);
+    if (BLDCOM.NNAMES < 1 && !extracted) return fail("NO ZONE NAMES EXTRACTED FROM SEGMENTS", unit);
     compact();
     if (EXECOM.DBGLEV > 2) {
       logLine(" TEMP ITEMS LIST");

@@ -37,6 +37,8 @@ void FC2X(int32_t option, int32_t& status) {
   const int32_t nseg = h.NSEG;
   int32_t wa = h.WASEG;
   SCR.seg.clear();
+  SCR.x.clear();
+  SCR.y.clear();
   for (int32_t s = 0; s < nseg; ++s) {
     SegMst m;
     m.MPTDAT = wa;
@@ -55,6 +57,12 @@ void FC2X(int32_t option, int32_t& status) {
       status = 2;
       return;
     }
+    m.first = static_cast<uint32_t>(SCR.x.size());
+    m.npts = static_cast<uint32_t>(GEOCUR.NPTS);
+    SCR.x.insert(SCR.x.end(), XBUF, XBUF + GEOCUR.NPTS);
+    SCR.y.insert(SCR.y.end(), YBUF, YBUF + GEOCUR.NPTS);
+    m.nfc = GEOCUR.NFCS;
+    std::copy(GEOLST.FCSEG, GEOLST.FCSEG + GEOCUR.NFCS, m.fc);
     const int32_t last = GEOCUR.NPTS - 1;
     m.y1 = YBUF[0];
     m.x1 = XBUF[0];

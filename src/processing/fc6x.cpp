@@ -53,12 +53,28 @@ void ints8(std::vector<std::string>& out, const std::vector<int32_t>& v) {
   if (!line.empty()) out.push_back(line);
 }
 
+std::string fixed10(float v, int d) {
+  // Rounded through an integer, unless the value lies near a tie, where the
+  // exact printer decides, so the digits are those of formatF.
+  const double s = std::fabs(static_cast<double>(v)) * (d == 5 ? 1.0E5 : 10.0);
+  if (!(s < 1.0E12) || std::fabs(s - std::floor(s) - 0.5) < 1.0E-6) return fortran::formatF(v, 10, d);
+  const uint64_t n = static_cast<uint64_t>(std::nearbyint(s));
+  const uint64_t unit = d == 5 ? 100000u : 10u;
+  char digits[32];
+  int len = std::snprintf(digits, sizeof digits, "%s%llu.%0*llu", std::signbit(v) ? "-" : "",
+                          static_cast<unsigned long long>(n / unit), d, static_cast<unsigned long long>(n % unit));
+  if (len > 10) return fortran::formatF(v, 10, d);
+  std::string out(static_cast<size_t>(10 - len), ' ');
+  out.append(digits, static_cast<size_t>(len));
+  return out;
+}
+
 void points(std::vector<std::string>& out, int32_t mode) {
   const int d = mode == 1 ? 5 : 1;
   std::string line;
   for (int32_t i = 0; i < GEOCUR.NPTS; ++i) {
-    line += fortran::formatF(XBUF[i], 10, d);
-    line += fortran::formatF(YBUF[i], 10, d);
+    line += fixed10(XBUF[i], d);
+    line += fixed10(YBUF[i], d);
     if (i % 4 == 3) {
       out.push_back(line);
       line.clear();
@@ -69,7 +85,7 @@ void points(std::vector<std::string>& out, int32_t mode) {
 
 std::string reals(const float* v, int n, int mode) {
   std::string s;
-  for (int i = 0; i < n; ++i) s += fortran::formatF(v[i], 10, mode == 1 ? 5 : 1);
+  for (int i = 0; i < n; ++i) s += fixed10(v[i], mode == 1 ? 5 : 1);
   return s;
 }
 
@@ -184,8 +200,7 @@ void FC6X(int32_t& status, std::vector<std::string>& out) {
       ++unused;
       continue;
     }
-    int32_t wa = m.MPTDAT;
-    GEORSG(unit, wa);
+    readPoints(m);
     out.push_back(fortran::formatI(segWa(static_cast<int32_t>(s) + 1), 10) + zoneName(m.IZNLO) + zoneName(m.IZNHI) +
                   fortran::formatI(GEOCUR.NPTS, 10) + fortran::formatI(GEOCUR.NFCS, 10));
     if (GEOCUR.NFCS > 0) text::ints8(out, std::vector<int32_t>(GEOLST.FCSEG, GEOLST.FCSEG + GEOCUR.NFCS));

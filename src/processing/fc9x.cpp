@@ -60,8 +60,7 @@ void FC9X(int32_t& status, std::vector<std::string>& out) {
     ++nline;
     for (int32_t i = 0; i < r.NSEGZ; ++i) {
       if (EXECOM.DBGLEV > 3) logLine(fortran::line("(1X,'MSPTRS(',I2,') = ',I7)", {i + 1, r.MSPTRS[i]}));
-      int32_t wa = segAt(r.MSPTRS[i]).MPTDAT;
-      GEORSG(unit, wa);
+      readPoints(segAt(r.MSPTRS[i]));
       ++nseg;
       widen(win);
       widen(own[static_cast<size_t>(z - 1)].data());
@@ -99,8 +98,7 @@ void FC9X(int32_t& status, std::vector<std::string>& out) {
       const int32_t ident = r.MSPTRS[i];
       const SegMst& m = segAt(ident);
       const std::string name = m.IZNLO == kOutside ? "NOT-USED  " : zoneName(m.IZNLO);
-      int32_t wa = m.MPTDAT;
-      GEORSG(unit, wa);
+      readPoints(m);
       out.push_back(fortran::formatI(ident, 10) + name + name + fortran::formatI(GEOCUR.NPTS, 10) +
                     fortran::formatI(GEOCUR.NFCS, 10) + std::string(10, ' ') + name);
       if (GEOCUR.NFCS > 0) text::ints8(out, std::vector<int32_t>(GEOLST.FCSEG, GEOLST.FCSEG + GEOCUR.NFCS));

@@ -96,8 +96,7 @@ void ringPoints(const BldPol& p, std::vector<float>& xs, std::vector<float>& ys)
   xs.clear();
   ys.clear();
   for (int32_t ptr : p.PPTRS) {
-    int32_t wa = segAt(ptr).MPTDAT;
-    GEORSG(geoUnit(), wa);
+    readPoints(segAt(ptr));
     const int32_t n = GEOCUR.NPTS;
     for (int32_t i = xs.empty() ? 0 : 1; i < n; ++i) {
       const int32_t at = ptr > 0 ? i : n - 1 - i;
@@ -157,8 +156,7 @@ void LEFT() {
     BldPol& p = SCR.pol[static_cast<size_t>(n)];
     float a = 0.0f;
     for (int32_t ptr : p.PPTRS) {
-      int32_t wa = segAt(ptr).MPTDAT;
-      GEORSG(geoUnit(), wa);
+      readPoints(segAt(ptr));
       const float s = ptr < 0 ? -1.0f : 1.0f;
       for (int32_t l = 1; l < GEOCUR.NPTS; ++l)
         a += s * (YBUF[l] - YBUF[l - 1]) * (XBUF[l - 1] + XBUF[l]) / 2.0f;

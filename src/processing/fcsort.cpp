@@ -28,8 +28,7 @@ struct RingPoints {
 };
 
 void readSegment(int32_t wa) {
-  int32_t a = segAt(wa).MPTDAT;
-  GEORSG(geoUnit(), a);
+  readPoints(segAt(wa));
 }
 
 // Calls F(segment, forward) for each segment of ring R, from its first

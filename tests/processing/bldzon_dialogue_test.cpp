@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "common/fortran.h"
+#include "processing/bldtext.h"
 #include "support.h"
 
 using namespace bldtest;
@@ -242,4 +244,22 @@ TEST_F(Build, NamesListCapacity) {
   ASSERT_TRUE(importSegments(segmentsText(segs)));
   EXPECT_TRUE(command(BLDLST, 2));
   EXPECT_EQ(bld::BLDCOM.NNAMES, 300);
+}
+
+TEST(TextLayouts, CoordinatesAsTheFormattedWriterGivesThem) {
+  std::vector<float> v = {0.0f, -0.0f, 1.5f, 0.000005f, 0.000015f, -0.000025f, 9997.99999f, 1234.56785f, -997.5f,
+                          180.0f, -179.99999f, 99999.95f, 1.0E7f, -12345678.0f, 0.05f, 0.25f, 3.000005f};
+  for (int i = 0; i < 2000; ++i) v.push_back(static_cast<float>((i * 7919 % 200003) - 100000) / 9.7f);
+  for (float x : v)
+    for (int d : {5, 1}) EXPECT_EQ(bld::text::fixed10(x, d), fortran::formatF(x, 10, d)) << x << " " << d;
+}
+
+TEST(TextLayouts, AreasKeepAllTheDigitsTheColumnsHold) {
+  EXPECT_EQ(bld::text::area10(0.5f), ".500000000");
+  EXPECT_EQ(bld::text::area10(100.0f), "100.000000");
+  EXPECT_EQ(bld::text::area10(1230000.0f), "1230000.00");
+  EXPECT_EQ(bld::text::area10(124066000.0f), "124066000.");
+  EXPECT_EQ(bld::text::area10(2.5E10f), "2.5000E+10");
+  EXPECT_EQ(bld::text::area10(0.0001f), "1.0000E-04");
+  EXPECT_EQ(bld::text::area10(0.0f), ".000000000");
 }
