@@ -263,3 +263,35 @@ TEST(TextLayouts, AreasKeepAllTheDigitsTheColumnsHold) {
   EXPECT_EQ(bld::text::area10(0.0001f), "1.0000E-04");
   EXPECT_EQ(bld::text::area10(0.0f), ".000000000");
 }
+
+TEST_F(Build, ZonesTakeTheFeatureCodesOfTheInputsZones) {
+  const std::string text =
+      "CODED\nMAP\n\n\nSEGMENTS\n" + i10(2) + "\n" + seg(1, "A", "OUTSIDE", square(1000, 1000, 1010, 1010)) +
+      seg(2, "B", "OUTSIDE", square(1020, 1000, 1030, 1010)) + "ZONES\n" + i10(2) + "\n" + a10("A") + i10(1) + i10(2) +
+      "\n" + i10(7) + i10(9) + "\n" + i10(1) + "\n" + a10("B") + i10(1) + i10(0) + "\n" + i10(2) + "\n" + "POLYGONS\n" +
+      i10(2) + "\n" + i10(1) + a10("A") + i10(1) + i10(0) + "\n" + f10(1000) + f10(1010) + f10(1000) + f10(1010) +
+      f10(0) + f10(0) + f10(0) + "\n" + i10(1) + "\n" + i10(2) + a10("B") + i10(1) + i10(0) + "\n" + f10(1020) +
+      f10(1030) + f10(1000) + f10(1010) + f10(0) + f10(0) + f10(0) + "\n" + i10(2) + "\n";
+  ASSERT_TRUE(importSegments(text)) << ui.messages[0];
+  ASSERT_TRUE(build(1, 1));
+  Text t(output(1));
+  EXPECT_EQ(t.lines[6], a10("A") + i10(1) + i10(2));
+  EXPECT_EQ(t.lines[7], i10(7) + i10(9));
+  EXPECT_EQ(t.lines[9], a10("B") + i10(1) + i10(0));
+  EXPECT_TRUE(reimport()) << ui.messages.back();
+}
+
+TEST_F(Build, TracesEveryStepAtDebugLevel4) {
+  ASSERT_TRUE(importSegments(segmentsText({seg(1, "A", "OUTSIDE", square(1000, 1000, 1010, 1010)),
+                                           seg(2, "B", "A", square(1002, 1002, 1008, 1008)),
+                                           seg(3, "A", "B", square(1004, 1004, 1006, 1006))})));
+  EXECOM.DBGLEV = 4;
+  ASSERT_TRUE(build(1, 1));
+  EXECOM.DBGLEV = 0;
+  const std::string l = log();
+  for (const char* s : {"0XXXXXXXXX FC1X - START BUILDING", "0XXXXXXXXXXXXX  FC2X - FORM SEG MASTER",
+                        " ZONE MASTER A", "0XXXXXXXXXXXXX FC5X - FORM POLYGONS ", " FCWPOL KWD POLNUM LMPOL MAXBSEG",
+                        "XXX POLYGON STRUCTURE", " REPEAT  POLY,TPOLPT ", "0XXXXXXXX LEFT - FIX POLY SEGS",
+                        " NO POLYGON RECS=        5", "0XXXXXXXX FC6X - OUTPUT DATA FILE", "TOLERANCES"})
+    EXPECT_NE(l.find(s), std::string::npos) << s;
+}
