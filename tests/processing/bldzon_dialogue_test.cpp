@@ -295,3 +295,15 @@ TEST_F(Build, TracesEveryStepAtDebugLevel4) {
                         " NO POLYGON RECS=        5", "0XXXXXXXX FC6X - OUTPUT DATA FILE", "TOLERANCES"})
     EXPECT_NE(l.find(s), std::string::npos) << s;
 }
+
+TEST_F(Build, AFileWithoutSegments) {
+  ASSERT_TRUE(importSegments(segmentsText({seg(1, "A", "OUTSIDE", square(1000, 1000, 1010, 1010))})));
+  ASSERT_TRUE(command(BLDLST, 1));
+  // The list stays; the file named next has points only.
+  std::filesystem::remove("IN.GEO");
+  ASSERT_TRUE(importSegments("SITES\nMAP\n\n\nPOINTS\n" + i10(1) + "\n" + f10(1000) + f10(1000) + a10("SITE") +
+                             std::string(30, ' ') + i10(0) + "\n"));
+  EXPECT_FALSE(command(BLDZON, 1));
+  EXPECT_EQ(ui.messages.back(), "NO SEGMENTS IN GEOG FILE");
+  EXPECT_FALSE(wafile::isOpen(EXECOM.LUNGEO));
+}
