@@ -127,6 +127,8 @@ void BLDZON(int32_t& option) {
     return;
   }
   const bool zones = option < 10;
+  // The tolerances stand for a TARVO4.TMP of this run only.
+  if (option == 1 || option == 11) MAPCOM.BLDTOK = 0;
   std::vector<std::string> text;
   BLDCOM.extraSegments = 0;
   try {

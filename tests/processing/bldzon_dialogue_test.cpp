@@ -75,12 +75,14 @@ struct Refusals : testing::TestWithParam<Refusal>, Run {};
 TEST_P(Refusals, ShowTheirMessageAndWriteNoText) {
   const Refusal& r = GetParam();
   put("TARVO4.TMP", "EARLIER\n");
+  MAPCOM.BLDTOK = 1;  // as a run that built the earlier text left it
   ASSERT_TRUE(importSegments(segmentsText(r.segs)));
   EXPECT_FALSE(build(1, 1, r.maxseg, r.tol));
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_EQ(ui.messages.back(), r.message);
   EXPECT_EQ(output(1), "EARLIER\n");
-  EXPECT_EQ(MAPCOM.BLDTOK, 0);
+  // A failed build forgets the tolerances (BLDLST's refusal leaves them).
+  EXPECT_EQ(MAPCOM.BLDTOK, r.status == 0 ? 1 : 0);
   EXPECT_FALSE(wafile::isOpen(EXECOM.LUNGEO));
 }
 
