@@ -44,6 +44,9 @@ std::vector<Case> cases() {
   v.push_back({"HoleFilledByOneZone",
                {seg(1, "A", "OUTSIDE", sq(0, 0, 10, 10)), seg(2, "B", "A", sq(4, 4, 6, 6))},
                0, "1:A:0:100 2:B:1:4", "A=1,2 B=2", 2, ""});
+  v.push_back({"HoleStartingOnTheOuterRing",
+               {seg(1, "A", "OUTSIDE", sq(0, 0, 10, 10)), seg(2, "B", "A", at({0, 5, 5, 4, 5, 6, 0, 5}))},
+               0, "1:A:0:100 2:B:1:5", "A=1,2 B=2", 2, ""});
   v.push_back({"OutsideHole",
                {seg(1, "A", "OUTSIDE", sq(0, 0, 10, 10)), seg(2, "OUTSIDE", "A", sq(4, 4, 6, 6))},
                0, "1:A:0:100 2:OUTSIDE:1:4", "A=1,2", 2, ""});
