@@ -95,7 +95,10 @@ void BLDLST(int32_t& option) {
       for (int32_t i = 0; i < BLDCOM.NNAMES; i += 4) {
         std::string line;
         for (int32_t k = i; k < i + 4 && k < BLDCOM.NNAMES; ++k)
-          line += " " + std::string(BLDCOM.names[static_cast<size_t>(k)].data(), 16);
+        {
+          line += ' ';
+          line.append(BLDCOM.names[static_cast<size_t>(k)].data(), 16);
+        }
         logLine(line);
       }
     }

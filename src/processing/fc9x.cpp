@@ -49,7 +49,6 @@ void FC9X(int32_t& status, std::vector<std::string>& out) {
     logLine("");
   }
   DMPGHD();
-  const int32_t unit = geoUnit();
   float win[4] = {1.7E38f, -1.7E38f, 1.7E38f, -1.7E38f};
   std::vector<std::array<float, 4>> own(static_cast<size_t>(BLDCOM.NNAMES), {1.7E38f, -1.7E38f, 1.7E38f, -1.7E38f});
   int32_t nline = 0, nseg = 0;

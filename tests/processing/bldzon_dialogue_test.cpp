@@ -231,7 +231,7 @@ TEST_F(Build, NoSegmentOfTheListsLines) {
 TEST_F(Build, NamesListCapacity) {
   for (int n : {14998, 14999}) {
     std::vector<std::string> segs;
-    for (int i = 0; i < n; ++i) segs.push_back(seg(i + 1, "X", "Y", {1000.0 + i, 1000, 1001.0 + i, 1000}, "L" + std::to_string(i)));
+    for (int i = 0; i < n; ++i) segs.push_back(seg(i + 1, "X", "Y", {1000.0 + i, 1000, 1001.0 + i, 1000}, std::string("L").append(std::to_string(i))));
     std::filesystem::remove("IN.GEO");
     ASSERT_TRUE(importSegments(segmentsText(segs)));
     ui.messages.clear();
@@ -241,7 +241,7 @@ TEST_F(Build, NamesListCapacity) {
   }
   // Many segments over few names are compacted on the way.
   std::vector<std::string> segs;
-  for (int i = 0; i < 20000; ++i) segs.push_back(seg(i + 1, "X", "Y", {1000.0, 1000, 1001.0, 1000}, "R" + std::to_string(i % 300)));
+  for (int i = 0; i < 20000; ++i) segs.push_back(seg(i + 1, "X", "Y", {1000.0, 1000, 1001.0, 1000}, std::string("R").append(std::to_string(i % 300))));
   std::filesystem::remove("IN.GEO");
   ASSERT_TRUE(importSegments(segmentsText(segs)));
   EXPECT_TRUE(command(BLDLST, 2));

@@ -131,7 +131,9 @@ TEST_P(Fixture, BuildsItsZones) {
              segmentsText(c.segs), output(1));
   // Two fixtures have golden texts, passed by tools/bldcheck.
   const std::string n = c.name;
-  if (n == "HoleFilledByOneZone" || n == "IslandInAHole") EXPECT_EQ(output(1), golden(n));
+  if (n == "HoleFilledByOneZone" || n == "IslandInAHole") {
+    EXPECT_EQ(output(1), golden(n));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, Fixture, testing::ValuesIn(cases()),

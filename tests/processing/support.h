@@ -205,9 +205,13 @@ struct Text {
   std::string zoneSummary() const {
     std::string s;
     for (const std::string& z : zoneOrder) {
-      s += (s.empty() ? "" : " ") + z + "=";
+      if (!s.empty()) s += ' ';
+      s += z + "=";
       const auto& v = zones.at(z);
-      for (size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + std::to_string(v[i]);
+      for (size_t i = 0; i < v.size(); ++i) {
+        if (i) s += ',';
+        s += std::to_string(v[i]);
+      }
     }
     return s;
   }
