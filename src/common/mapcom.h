@@ -49,6 +49,10 @@ struct MAPCOM_t {
   float FSTWND[4];
   // The palette being defined: its number of colours (0 to 64).
   int32_t NOCOL;
+  // Zone building: the joining tolerances (x, y) of the BLDZON run that last
+  // wrote TARVO4.TMP; BLDTOK is 1 until ENTGEO option 2 has read that text.
+  float BLDTOL[2];
+  int32_t BLDTOK;
 };
 
 // The saved map moves the block's first 7552 bytes: every field must lie there.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/execom.h"
+#include "common/mapcom.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "common/tskban.h"
@@ -216,6 +217,11 @@ void STDGEO(int32_t& status, int32_t option, int32_t& wa) {
   if (!read(content, option, data, message, step)) {
     SHWMSG(message);
     return;
+  }
+  if (option == 2 && MAPCOM.BLDTOK == 1) {
+    data.joinedWith[0] = MAPCOM.BLDTOL[0];
+    data.joinedWith[1] = MAPCOM.BLDTOL[1];
+    MAPCOM.BLDTOK = 0;
   }
   std::memcpy(GEOTXT.FTITLE, data.title.data(), 80);
   Layout layout;

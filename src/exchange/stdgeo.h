@@ -79,6 +79,9 @@ struct Data {
   int32_t proj = -1;              // only from the fixed temporary file
   int32_t ztype = 0;
   int32_t tolerance = 0;
+  // The tolerances the zone builder joined this text's rings with (0 for
+  // any other text): its polygons join with no less.
+  float joinedWith[2] = {0.0f, 0.0f};
   bool zoneCodes = false;
 
   std::vector<Partition> order;   // partitions in the order of the text

@@ -8,6 +8,8 @@
 
 #include "common/fortran.h"
 #include "exchange/stdgeo.h"
+
+#include "files/geompred.h"
 #include "files/namlst.h"
 
 namespace exchange::stdgeo {
@@ -275,8 +277,10 @@ class Builder {
     step("SET UP FAST DISPLAY POLYGONS");
     l_.wafast = wa_;
     l_.nfast = l_.npoly;
-    const float tx = std::fabs(d_.window[0] + d_.window[1]) * 1.0E-6f * static_cast<float>(d_.tolerance);
-    const float ty = std::fabs(d_.window[2] + d_.window[3]) * 1.0E-6f * static_cast<float>(d_.tolerance);
+    float tx, ty;
+    TOLSET(tx, ty, d_.window);
+    tx = std::max(tx * static_cast<float>(d_.tolerance), d_.joinedWith[0]);
+    ty = std::max(ty * static_cast<float>(d_.tolerance), d_.joinedWith[1]);
     auto near = [&](float x1, float y1, float x2, float y2) {
       return std::fabs(x1 - x2) <= tx && std::fabs(y1 - y2) <= ty;
     };

@@ -48,9 +48,15 @@ bool NEARPT(float x1, float y1, float x2, float y2, float tolx, float toly) {
   return std::fabs(x1 - x2) <= tolx && std::fabs(y1 - y2) <= toly;
 }
 
+void TOLSET(float& tolx, float& toly, const float* w) {
+  // For limits of one sign this is |xmin + xmax| x 1E-6 bit for bit.
+  tolx = 1.0e-6f * (std::fabs(w[0]) + std::fabs(w[1]));
+  toly = 1.0e-6f * (std::fabs(w[2]) + std::fabs(w[3]));
+  if (EXECOM.DBGLEV > 2) logLine(fortran::line("('TOLERANCES',2F15.7)", {tolx, toly}));
+}
+
 void TOLSET(float& tolx, float& toly) {
   const GEOHDR& h = GEOCUR.HDR;
-  tolx = std::fabs(1.0e-6f * (h.WXMIN + h.WXMAX));
-  toly = std::fabs(1.0e-6f * (h.WYMIN + h.WYMAX));
-  if (EXECOM.DBGLEV > 2) logLine(fortran::line("('TOLERANCES',2F15.7)", {tolx, toly}));
+  const float w[4] = {h.WXMIN, h.WXMAX, h.WYMIN, h.WYMAX};
+  TOLSET(tolx, toly, w);
 }

@@ -20,6 +20,9 @@ float PARABS(int32_t n, const float* xs, const float* ys);
 // The same sum with its sign: positive counter-clockwise with y upwards.
 float PARSGN(int32_t n, const float* xs, const float* ys);
 bool NEARPT(float x1, float y1, float x2, float y2, float tolx, float toly);
-// Coincidence tolerances from the window of the open geographic file: they
-// follow the magnitude of the coordinates (the sum of the limits).
+// Coincidence tolerances from the window of the open geographic file: a
+// millionth of the sum of the limits' magnitudes, so that a window across 0
+// keeps a tolerance of the size of its coordinates.
 void TOLSET(float& tolx, float& toly);
+// The same from a window given as xmin, xmax, ymin, ymax.
+void TOLSET(float& tolx, float& toly, const float* window);

@@ -234,6 +234,8 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
       "menu \"File\" \"List attribute files\"\n"
       "menu \"Import\" \"Geographic data (standard text)\"\nreply \"WGEO\"\nreply \"MINE\"\n"
       "menu \"Import\" \"Attributes (standard text)\"\nreply \"WATT\"\nreply \"MINE\"\n"
+      "menu \"Processing\" \"Build zones into a text file\"\nreply \"MINE\"\nreply \"ZONES\"\n"
+      "reply \"WORLD ZONES\"\nreply \"100\"\nreply \"0\"\n"
       "menu \"Import\" \"Marker symbol (text)\"\nreply \"BOX\"\nreply \"BOX\"\n"
       "menu \"Import\" \"Colour names (text)\"\nreply \"NAMES\"\nreply \"NAMES\"\n"
       "menu \"Import\" \"Other attribute texts\"\npick \"Comma-delimited attributes\"\n"

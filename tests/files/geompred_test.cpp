@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "files/geofile.h"
 
 namespace {
@@ -50,21 +52,26 @@ TEST(Distances, KilometresToDegreesAndNearPoints) {
   EXPECT_FALSE(NEARPT(1, 1, 1.01f, 1, 0.001f, 0.001f));
 }
 
-TEST(Tolerances, FollowTheSumOfTheWindowLimits) {
+TEST(Tolerances, FollowTheMagnitudesOfTheWindowLimits) {
   GEOCUR.HDR.WXMIN = 1000.0f;
   GEOCUR.HDR.WXMAX = 3000.0f;
   GEOCUR.HDR.WYMIN = -50.0f;
   GEOCUR.HDR.WYMAX = -150.0f;
   float tx, ty;
   TOLSET(tx, ty);
-  EXPECT_FLOAT_EQ(tx, 4000.0f * 1e-6f);
-  EXPECT_FLOAT_EQ(ty, 200.0f * 1e-6f);
-  // Symmetric about 0: exact equality needed in x.
+  // Limits of one sign: the sum of the limits, bit for bit.
+  EXPECT_EQ(tx, std::fabs(1e-6f * (1000.0f + 3000.0f)));
+  EXPECT_EQ(ty, std::fabs(1e-6f * (-50.0f + -150.0f)));
+  // Across 0 the tolerance keeps the size of the coordinates.
   GEOCUR.HDR.WXMIN = -10.0f;
   GEOCUR.HDR.WXMAX = 10.0f;
   TOLSET(tx, ty);
-  EXPECT_EQ(tx, 0.0f);
-  EXPECT_FALSE(NEARPT(0.0f, 0.0f, 1e-9f, 0.0f, tx, ty));
+  EXPECT_EQ(tx, 20.0f * 1e-6f);
+  EXPECT_TRUE(NEARPT(0.0f, 0.0f, 1e-5f, 0.0f, tx, ty));
+  const float world[4] = {-500.0f, 500.0f, -180.0f, 20.0f};
+  TOLSET(tx, ty, world);
+  EXPECT_EQ(tx, 1000.0f * 1e-6f);
+  EXPECT_EQ(ty, 200.0f * 1e-6f);
 }
 
 }  // namespace
