@@ -44,6 +44,15 @@ std::string formatNumber(float x, const NumberFormat& f) {
   return fortran::formatE(x, f.width, f.decimals);
 }
 
+bool narrow(NumberFormat& f) {
+  if (f.width <= 8) return false;
+  if (f.kind != 1) {
+    if (f.decimals - (f.width - 8) > 0) f.decimals -= f.width - 8;
+    f.width = 8;
+  }
+  return true;
+}
+
 NumberFormat chooseFormat(const float* r, int32_t n, bool& warn) {
   float maxw = -99.9f;
   for (int32_t k = 1; k <= n; ++k) maxw = std::max(maxw, r[k] - r[k - 1]);
@@ -52,12 +61,8 @@ NumberFormat chooseFormat(const float* r, int32_t n, bool& warn) {
   NICFMT(low, high, maxw, f.kind, f.width, f.decimals);
   if (EXECOM.DBGLEV >= 3)
     logLine(fortran::line("(' NICFMT',3F8.2,3I6)", {r[0], r[n - 1], maxw, f.kind, f.width, f.decimals}));
-  warn = f.width > 8;
-  if (f.kind != 1 && f.width > 8) {
-    if (f.decimals - (f.width - 8) > 0) f.decimals -= f.width - 8;
-    f.width = 8;
-  }
   if (f.kind != 1 && f.kind != 2) f.kind = 3;
+  warn = narrow(f);
   if (EXECOM.DBGLEV > 3) logLine(" LEGEND FORMAT " + formatText(f));
   return f;
 }

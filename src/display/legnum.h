@@ -23,5 +23,9 @@ std::string formatNumber(float x, const NumberFormat& format);
 // The format NICFMT chooses for the limits of N classes, narrowed to 8
 // columns; WARN is set when the numbers may not fit.
 NumberFormat chooseFormat(const float* ranges, int32_t n, bool& warn);
+// Narrows a chosen format wider than 8 columns: fixed and exponent formats
+// give up decimals for the excess while one stays, then take width 8. True
+// when the format was wider than 8.
+bool narrow(NumberFormat& format);
 
 }  // namespace display
