@@ -14,3 +14,13 @@ void DMPQNT();  // 2: the quantisation
 // 3: the first 40 entries of a column, from its entry 1.
 void DMPVAL(const float* values);
 void DMPPTR(const int16_t* pointers);
+
+// The current geographic records and the map layout.
+void DMPZON();  // 3: the current zone
+void DMPPOL();  // 2: the current polygon
+void DMPSEG();  // 3: the current segment
+void DMPFST();  // 2: the current fast polygon
+void DMPPWN();  // 2: the current polygon-window entry
+void DMPNET();  // 2: the current line network
+void DMPPNT();  // 2: the current point
+void DMPREG();  // 3: the map layout
