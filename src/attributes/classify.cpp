@@ -179,6 +179,7 @@ void nestedMeans(Work& w) {
 void naturalBreaks(Work& w) {
   const int32_t s = std::clamp(integer(w.q.qinfo[0] + 0.5f), 1, 10);
   const int32_t c = w.n - 1;
+  if (c < 1) return;  // one class has no inner limit
   struct Entry {
     float gap;
     int32_t pos;
