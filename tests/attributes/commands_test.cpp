@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <iterator>
+
+#include "common/seqfile.h"
+#include "files/dumps.h"
 
 #include "attributes/attributes.h"
 #include "common/attarr.h"
@@ -376,6 +381,52 @@ TEST_F(WorldMap, PrepareTakesTheExtremesByTheChoice) {
   EXPECT_EQ(run(PRPQNT, 1), 0);
   EXPECT_TRUE(dialogs.said("NO ATTRIBUTE VALUES WITHIN RANGE"));
   EXPECT_EQ(run(PRPQNT, 3), 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string logged(const std::function<void()>& dumps, int32_t level) {
+  attrtest::InScratch scratch;
+  seq::open(EXECOM.LUNLOG, "OUT.TXT", seq::Mode::Write);
+  EXECOM.DBGLEV = level;
+  dumps();
+  EXECOM.DBGLEV = 0;
+  seq::close(EXECOM.LUNLOG);
+  std::ifstream in("OUT.TXT");
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(Dumps, SelectionQuantisationValuesAndPointersByLevel) {
+  std::memset(&MAPCOM, 0, sizeof MAPCOM);
+  MAPCOM.NATREC[0] = 177;
+  MAPCOM.NTOCLS[0] = 167;
+  MAPCOM.ATTNUM[0] = 2;
+  attributes::setField(MAPCOM.ATDESC[0], 32, "POPULATION");
+  MAPCOM.NCLASS[0] = 5;
+  MAPCOM.NCOLRS = 5;
+  MAPCOM.RANGES[0][1] = 2.5f;
+  float values[40] = {1.5f, 2.5f};
+  int16_t pointers[40] = {7, -3};
+  auto all = [&] {
+    DMPSEL();
+    DMPQNT();
+    DMPVAL(values);
+    DMPPTR(pointers);
+  };
+  EXPECT_EQ(logged(all, 1), "");
+  const std::string two = logged(all, 2);
+  EXPECT_TRUE(testsupport::inOrder(two, {" NO ATTR IN RECORD  177    0 NO TO BE CLASSIFIED=  167    0",
+                                         " VAR NO 1POPULATION", "       CURRENT ATTR.   2 DESC SCREEN VP ",
+                                         " XXX QUANT XX NO CLASSES=  5  0 NO COLOURS=    5", " RANGES",
+                                         "       2.50      0.00", " NO ZONES IN CLASSES", " QUANT INFO"}))
+      << two;
+  EXPECT_EQ(two.find("ATTR VALS"), std::string::npos);
+  const std::string three = logged(all, 3);
+  EXPECT_TRUE(testsupport::inOrder(three, {" XX ATTR VALS XX", "  1.50000     2.50000", " FIRST 40 POINTERS",
+                                           "       7     -3"}))
+      << three;
 }
 
 }  // namespace
