@@ -311,3 +311,37 @@ TEST_F(Map, BannerAndDumpsAtTheirLevels) {
                            " POLY FILL    1"})
     EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out.substr(0, 2000);
 }
+
+TEST_F(Map, BivariateLinesAndSitesWithoutAClassPair) {
+  simpleMap("LIN", 2, 20);
+  state(st::MTYPE) = 33;
+  state(st::FILTYP) = 2;  // by style: lines still take the colour-index table
+  WSLUT.COLIDX[KCOLOR[3] - 1] = 21, WSLUT.STYIDX[KCOLOR[3] - 1] = 31;
+  WSLUT.COLIDX[KCOLOR[2] - 1] = 22, WSLUT.STYIDX[KCOLOR[2] - 1] = 32;
+  int r1 = position("R1"), r2 = position("R2");
+  ITMCLS[0][r1 - 1] = 2, ITMCLS[1][r1 - 1] = 0;
+  ITMCLS[0][r2 - 1] = -1, ITMCLS[1][r2 - 1] = 3;
+  ASSERT_TRUE(draw()) << last();
+  EXPECT_EQ(index(5, 1), 20);
+  EXPECT_EQ(index(20, 8), 21);
+  state(st::FILTYP) = 1;
+  simpleMap("SIT", 3, 30);
+  state(st::MTYPE) = 44;
+  int s1 = position("S1");
+  ITMCLS[0][s1 - 1] = 0, ITMCLS[1][s1 - 1] = 2;
+  ASSERT_TRUE(draw()) << last();
+  EXPECT_EQ(index(2, 2), 20);
+}
+
+TEST_F(Map, NewMapResetsTheMapState) {
+  ITMCLS[0][29999] = 4;
+  MAPCOM.OVLCUR = OVLCUR_t{3, 3, 3, 3, 5, 6};
+  ASSERT_TRUE(run(NEWMAP, 2));
+  EXPECT_EQ(ITMCLS[0][0], -2);
+  EXPECT_EQ(ITMCLS[0][29999], -2);
+  EXPECT_EQ(MAPCOM.OVLCUR.LINNUM, 1);
+  EXPECT_EQ(MAPCOM.OVLCUR.MRKNUM, 1);
+  EXPECT_EQ(MAPCOM.OVLCUR.TXTNUM, 1);
+  EXPECT_EQ(MAPCOM.OVLCUR.FCFRST, 5);
+  EXPECT_EQ(MAPCOM.NDISP, 0);
+}
