@@ -345,3 +345,40 @@ TEST_F(Map, NewMapResetsTheMapState) {
   EXPECT_EQ(MAPCOM.OVLCUR.FCFRST, 5);
   EXPECT_EQ(MAPCOM.NDISP, 0);
 }
+
+TEST_F(Map, LongOutlinesAndHatchedUnderlays) {
+  // One zone of 20,000 points: four segments of 5,000 around a circle.
+  std::string t = "LONG\n" + map({0, 30, 0, 10}) + "SEGMENTS\n" + ints({4});
+  const int n = 5000;
+  for (int s = 0; s < 4; ++s) {
+    std::vector<double> xy;
+    for (int i = 0; i < n; ++i) {
+      double a = 2 * M_PI * (s * (n - 1) + i) / (4.0 * (n - 1));
+      xy.push_back(15 + 4.5 * std::cos(a));
+      xy.push_back(5 + 4.5 * std::sin(a));
+    }
+    t += segment(s + 1, "RING", "OUTSIDE", xy);
+  }
+  t += "ZONES\n" + ints({1}) + zone("RING", {1}) + "POLYGONS\n" + ints({1}) +
+       polygon(1, "RING", 0, {10.5, 19.5, 0.5, 9.5, 0, 0, 0}, {1, 2, 3, 4});
+  makeGeo("RNG", t);
+  simpleMap("RNG");
+  ASSERT_TRUE(draw()) << last();
+  for (auto [x, y] : {std::pair{15.0f, 5.0f}, {11.0f, 5.0f}, {15.0f, 9.2f}, {18.0f, 2.0f}})
+    EXPECT_EQ(item(x, y), 1) << x << "," << y;
+  EXPECT_EQ(item(19.8f, 9.8f), 0);
+  // Hatched: the underlay is gathered from its fast polygons, with no item.
+  geo("BAS");
+  ASSERT_TRUE(run(SETLAY, 146));
+  state(st::FILTYP) = 4;
+  ASSERT_TRUE(draw()) << last();
+  int under = 0;
+  for (float y = 0.2f; y < 9.8f; y += 0.05f) {
+    int32_t c = 0;
+    QPoint p = pixel(25, y);
+    WGETPIXEL(p.x(), p.y(), c);
+    under += c != 0;
+    EXPECT_EQ(item(25, y), 0);
+  }
+  EXPECT_GT(under, 3);
+}
