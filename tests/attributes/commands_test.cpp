@@ -294,6 +294,23 @@ TEST_F(WorldMap, SingleVariateDialogues) {
   EXPECT_TRUE(dialogs.said("Class numbers are in the range 1 -  3"));
   EXPECT_THAT(std::vector<int32_t>(MAPCOM.NINCLS[0], MAPCOM.NINCLS[0] + 3), ElementsAre(5, 0, 0));
   EXPECT_EQ(MAPCOM.QPCT[0][0], 5.0f);
+  // The current limits and counts taken over; the current method repeated.
+  MAPCOM.NCLASS[0] = 3;
+  const float limits[4] = {0, 5, 20, 30};
+  std::copy(limits, limits + 4, MAPCOM.RANGES[0]);
+  EXPECT_EQ(run(DEFQNT, 30), 1);
+  EXPECT_THAT(std::vector<float>(MAPCOM.QPCT[0], MAPCOM.QPCT[0] + 4), ElementsAre(0, 5, 20, 30));
+  MAPCOM.NINCLS[0][0] = 4;
+  MAPCOM.NINCLS[0][2] = 2;
+  EXPECT_EQ(run(DEFQNT, 31), 1);
+  EXPECT_THAT(std::vector<float>(MAPCOM.QPCT[0], MAPCOM.QPCT[0] + 3), ElementsAre(4, 0, 2));
+  EXPECT_EQ(state(st::QMETH1), 31);
+  state(st::QMETH1) = 1;
+  dialogs.replies = {"6"};
+  EXPECT_EQ(run(DEFQNT, 101), 1);
+  EXPECT_EQ(MAPCOM.NCLASS[0], 6);
+  state(st::QMETH2) = 0;
+  EXPECT_EQ(run(DEFQNT, 102), 0);  // no method to repeat
   for (int32_t bad : {5, 9, 49, 99, 100, 205, 300}) EXPECT_EQ(run(DEFQNT, bad), 0) << bad;
 }
 
