@@ -218,8 +218,8 @@ bool lastEntry(int32_t op) {
   if (n < 1) return fail(k->empty);
   if (op == 12) setScale();
   if (op == 21) {
-    HIWIND(CURDEV.VIEWM);
-    HIVPRT(CURDEV.VIEWM);
+    HIWIND(CURDEV.DSPRCT);
+    HIVPRT(CURDEV.DSPRCT);
   } else {
     HIWIND(CURDEV.MAPWIN);
     HIVPRT(CURDEV.VIEWM);

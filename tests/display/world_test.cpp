@@ -44,6 +44,16 @@ TEST_F(World, LesothoShowsInsideSouthAfrica) {
   EXPECT_LT(missing, 12);
 }
 
+TEST_F(World, APointInLesothoSelectsLesotho) {
+  GEOCUR.PX = 28.2f, GEOCUR.PY = -29.6f;
+  ASSERT_TRUE(run(SPCLST, 91)) << last();
+  ASSERT_EQ(MAPCOM.NTEMP, 1);
+  EXPECT_EQ(std::string(TMPLST[0], 2), "LS");
+  GEOCUR.PX = 24.0f, GEOCUR.PY = -30.0f;
+  ASSERT_TRUE(run(SPCLST, 91));
+  EXPECT_EQ(std::string(TMPLST[0], 2), "ZA");
+}
+
 TEST(WorldExample, DrawsThroughTheShippedMenus) {
   testsupport::ScratchDir scratch{"tarvo-world-example"};
   std::ifstream in(std::string(TARVO_SOURCE_DIR) + "/examples/world-map.tbs");
