@@ -46,7 +46,9 @@ bool openLayer() {
   }
   DMPGHD();
   if (GEOCUR.HDR.PROJ != MAPCOM.MAPPRJ) {
-    std::string m = "GEOG FILE PROJECTION " + std::string(call.base, 40) + "NOT SAME AS REGION";
+    // The name without its padding, so that the message keeps its end
+    // within the 70 characters a message shows.
+    std::string m = "GEOG FILE PROJECTION " + prompts::trimmed(std::string(call.base, 40), 40) + " NOT SAME AS REGION";
     std::memset(EXECOM.FMTBUF, ' ', 80);
     std::memcpy(EXECOM.FMTBUF, m.data(), std::min<size_t>(80, m.size()));
     return fail(m);
