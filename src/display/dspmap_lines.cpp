@@ -264,8 +264,9 @@ void textString(const float box[4]) {
   SHWTTL(1, "DISPLAY A TEXT STRING");
   std::string text(MAPCOM.STRTXT, 80);
   int32_t n = LENTRM(text.data(), 80);
-  HIWIND(CURDEV.VIEWM);
-  HIVPRT(CURDEV.VIEWM);
+  // World and normalised units coincide over the map area.
+  HIWIND(CURDEV.DSPRCT);
+  HIVPRT(CURDEV.DSPRCT);
   if (n > 0) HITXT(box[0], box[2], text, n, std::clamp(MAPCOM.OVLCUR.TXTNUM, 1, 12));
 }
 

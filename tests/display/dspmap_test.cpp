@@ -164,7 +164,7 @@ TEST_F(Map, ProjectionMismatchStopsTheMap) {
   ask.replies = {"NAMES"};
   ASSERT_TRUE(run(SETLAY, 60)) << last();
   EXPECT_FALSE(draw());
-  EXPECT_TRUE(said("GEOG FILE PROJECTION FAR"));
+  EXPECT_TRUE(said("GEOG FILE PROJECTION FAR NOT SAME AS REGION"));
   // The zones of the region came first and are drawn; the names not.
   EXPECT_EQ(item(1, 5), position("A"));
   int text = WSLUT.COLIDX[KCOLOR[7] + 1 - 2] - 1, seen = 0;
