@@ -32,10 +32,10 @@ constexpr int32_t kVersion = 2;
 constexpr int32_t kMaxItems = 30000;
 }  // namespace att
 
-// Opens NAME read-only and reads title, stamp and header. STATUS 0, or 99
-// after its message when the version is not 2 or the header does not fit;
-// the file stays open. MODE is WAOPEN's: -1 for a file that is only read.
-void ATTRHD(int32_t unit, const std::string& name, int32_t& status, int32_t mode = 1);
+// Opens NAME read-only (or by MODE, WAOPEN's, for a caller that updates
+// it) and reads title, stamp and header. STATUS 0, or 99 after its message
+// when the version is not 2 or the header does not fit; the file stays open.
+void ATTRHD(int32_t unit, const std::string& name, int32_t& status, int32_t mode = -1);
 // Reads record N: description and units into ATTCOM, NITEMS values. A
 // record outside the file refuses it (WaError, status 99).
 void ATTRRC(int32_t unit, int32_t n, float* values);

@@ -330,7 +330,17 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   output.assign(std::istreambuf_iterator<char>(std::ifstream(dir / "TARVO.OUT").rdbuf()), {});
   ASSERT_EQ(rc, 0) << transcript;
   EXPECT_FALSE(fs::exists(dir / "TARVO.MEN"));
-  EXPECT_TRUE(testsupport::snapshot(TARVO_SYSDIR_BUILD) == shipped) << "a file of the system directory was written";
+  {
+    auto now = testsupport::snapshot(TARVO_SYSDIR_BUILD);
+    std::string written;
+    for (const auto& [name, entry] : now) {
+      auto was = shipped.find(name);
+      if (was == shipped.end() || !(was->second == entry)) written += " " + name;
+    }
+    for (const auto& [name, entry] : shipped)
+      if (!now.count(name)) written += " -" + name;
+    EXPECT_EQ(written, "") << "files of the system directory written";
+  }
 
   std::string missed;
   for (const Command& c : commandTable()) {
