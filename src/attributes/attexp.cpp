@@ -151,7 +151,7 @@ struct Entry {
 
 class Evaluator {
  public:
-  Evaluator(const std::string& expression, float* result) : result_(result) {
+  Evaluator(const std::string& expression, float* result, int32_t type) : result_(result), type_(type) {
     std::memset(text_, ' ', sizeof text_);
     std::memcpy(text_, expression.data(), std::min<size_t>(expression.size(), kTyped));
     text_[kLength - 2] = '+';
@@ -218,6 +218,7 @@ class Evaluator {
   bool finished_ = false;
 
   float* result_;
+  int32_t type_;
   int32_t nitems_ = 0;
   int32_t nattr_ = 0;
   int32_t unit_ = 0;
@@ -567,7 +568,7 @@ void Evaluator::apply(int32_t op) {
 
 void Evaluator::run(bool& error, int32_t& code) {
   unit_ = EXECOM.LUNDAT[0];
-  std::string name = prompts::trimmed(std::string(filnam::inputFull(3), filnam::kFull), filnam::kFull);
+  std::string name = prompts::trimmed(std::string(filnam::inputFull(type_), filnam::kFull), filnam::kFull);
   int32_t status = 0;
   try {
     ATTRHD(unit_, name, status);
@@ -643,6 +644,10 @@ void EXPERR(int32_t code) {
 }
 
 void ATTEXP(const std::string& expression, float* result, bool& error, int32_t& code) {
+  ATTEXP(expression, result, error, code, 3);
+}
+
+void ATTEXP(const std::string& expression, float* result, bool& error, int32_t& code, int32_t type) {
   SHWTTL(1, "EVALUATE ATTRIBUTE EXPRESSION");
   if (EXECOM.DBGLEV > 1) {
     logLine(" ARITHMETIC EXPRESSION");
@@ -650,7 +655,7 @@ void ATTEXP(const std::string& expression, float* result, bool& error, int32_t& 
   }
   error = false;
   code = 0;
-  attexp::Evaluator(expression, result).run(error, code);
+  attexp::Evaluator(expression, result, type).run(error, code);
   if (error || code != 0) EXPERR(code);
   if (code == 39) code = 0;
   if (EXECOM.DBGLEV > 3) logLine("0FINAL RESULTS");

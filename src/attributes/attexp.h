@@ -19,6 +19,8 @@ constexpr int32_t kPending = 5;
 // true when the expression was refused; CODE is 0 or the code of the
 // message shown (39, division by zero, is shown and cleared).
 void ATTEXP(const std::string& expression, float* result, bool& error, int32_t& code);
+// The same over the input attribute file of TYPE (3 primary, 4 secondary).
+void ATTEXP(const std::string& expression, float* result, bool& error, int32_t& code, int32_t type);
 // Shows the message of CODE (1-41) in the warning box; other codes nothing.
 void EXPERR(int32_t code);
 

@@ -1,10 +1,13 @@
 #include "attributes/derived.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "common/execom.h"
 #include "common/fortran.h"
+#include "common/itemlists.h"
 #include "common/mapcom.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
@@ -79,8 +82,9 @@ bool listAttributes(int32_t type, const int32_t* current) {
 }
 
 void keepNames(const char* names, int32_t count) {
-  (void)names;
-  (void)count;
+  count = std::clamp(count, 0, itm::kSlots - 1);
+  std::memcpy(TMPLST, names, static_cast<size_t>(count) * 16);
+  MAPCOM.NTEMP = count;
 }
 
 }  // namespace derived
