@@ -217,6 +217,20 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   fs::copy_file(src / "default_cnm.dat", dir / "NAMES.DAT");
   fs::copy_file(src / "default_dev.dat", dir / "SCREEN.DAT");
   std::ofstream(dir / "OLD.SAV") << "saved\n";
+  // Two squares for the overlays, off the world's grid lines.
+  std::ofstream(dir / "SQ.DAT") << "SQUARES\nMAP\n\n\nSEGMENTS\n         2\n"
+                                   "         1S1        OUTSIDE            5         0\n"
+                                   "   0.005     0.005    40.005     0.005    40.005    40.005     0.005    40.005\n"
+                                   "   0.005     0.005\n"
+                                   "         2S2        OUTSIDE            5         0\n"
+                                   "  20.005    20.005    60.005    20.005    60.005    60.005    20.005    60.005\n"
+                                   "  20.005    20.005\n"
+                                   "ZONES\n         2\nS1                 1         0\n         1\n"
+                                   "S2                 1         0\n         2\n"
+                                   "POLYGONS\n         2\n         1S1                 1         0\n"
+                                   "   0.005    40.005     0.005    40.005\n         1\n"
+                                   "         2S2                 1         0\n"
+                                   "  20.005    60.005    20.005    60.005\n         2\n";
 
   std::string script =
       // The executive trace names every task run.
@@ -227,6 +241,13 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
       "menu \"Import\" \"Attributes (standard text)\"\nreply \"WATT\"\nreply \"MINE\"\n"
       "menu \"Import\" \"Marker symbol (text)\"\nreply \"BOX\"\nreply \"BOX\"\n"
       "menu \"Import\" \"Colour names (text)\"\nreply \"NAMES\"\nreply \"NAMES\"\n"
+      "menu \"Import\" \"Geographic data (standard text)\"\nreply \"SQ\"\nreply \"SQ\"\n"
+      "menu \"Processing\" \"Points in polygons\"\nreply \"MINE\"\nreply \"SQ\"\nreply \"OVP\"\nreply \"1\"\nno\n"
+      "reply \"POINTS\"\n"
+      "menu \"Processing\" \"Segments in polygons\"\nreply \"MINE\"\nreply \"SQ\"\nreply \"OVS\"\nreply \"1\"\nno\n"
+      "reply \"SEGMENTS\"\n"
+      "menu \"Processing\" \"Polygon intersection\"\nreply \"SQ\"\nreply \"MINE\"\nreply \"OVI\"\nreply \"1\"\nno\n"
+      "reply \"INTERSECTION\"\n"
       "menu \"File\" \"Interrogate a geographic file\"\nreply \"MINE\"\n"
       "menu \"File\" \"Interrogate an attribute file\"\nreply \"MINE\"\n"
       "menu \"File\" \"Delete a saved map\"\nreply \"OLD\"\nyes\n"
@@ -266,7 +287,10 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   EXPECT_EQ(missed, "") << "commands the walk did not reach";
   EXPECT_EQ(output.find("TASK NOT KNOWN"), std::string::npos) << output;
   EXPECT_EQ(output.find("LOOP WITHOUT A MENU"), std::string::npos) << output;
-  // The one failure is the missing hand-over file.
+  // The one failure is the missing hand-over file; the polygon overlay
+  // always warns first.
+  for (size_t at; (at = transcript.find("\nMESSAGE 1 WARNING - Sorvek is not fully tested")) != std::string::npos;)
+    transcript.erase(at, transcript.find('\n', at + 1) - at);
   const std::string kimbar = "\nMESSAGE 1 INVALID \\TARVO\\TARVO.TMP FILE";
   size_t message = transcript.find("\nMESSAGE ");
   ASSERT_NE(message, std::string::npos);
@@ -286,6 +310,7 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   EXPECT_TRUE(inOrder({"TITLE TUTORIAL", "TARVO TUTORIAL - PAGE 1", "TITLE TUTORIAL", "TARVO TUTORIAL - PAGE 2"}));
   EXPECT_FALSE(fs::exists(dir / "OLD.SAV"));
   EXPECT_TRUE(fs::exists(dir / "MINE.GEO") && fs::exists(dir / "MINE.ATT") && fs::exists(dir / "MINE.DEV"));
+  EXPECT_TRUE(fs::exists(dir / "OVP.GEO") && fs::exists(dir / "OVS.GEO") && fs::exists(dir / "OVI.GEO"));
 }
 
 TEST_F(Batch, MenuBarFollowsTheStatesOfTheMap) {
