@@ -61,15 +61,25 @@ class EdgeIndex {
   bool onBoundary(double x, double y, double tolx, double toly) const;
 
  private:
-  int32_t strip(double y) const;
+  int32_t strip(double y) const {
+    // Truncation is the floor here, and keeps the strips in the order of y.
+    double s = (y - y0_) * inv_;
+    if (!(s > 0.0)) return 0;
+    if (s >= strips_ - 1) return strips_ - 1;
+    return static_cast<int32_t>(s);
+  }
   const float* xs_ = nullptr;
   const float* ys_ = nullptr;
   int32_t n_ = 0;
-  double y0_ = 0.0, h_ = 1.0;
+  double y0_ = 0.0, inv_ = 0.0;
   int32_t strips_ = 0;
-  std::vector<int32_t> first_, edges_;
-  mutable std::vector<uint32_t> seen_;
-  mutable uint32_t stamp_ = 0;
+  struct Entry {
+    int32_t edge, from;  // the edge and the first strip it lies in
+    float xlo, xhi, ylo, yhi;
+  };
+  std::vector<int32_t> first_;
+  std::vector<Entry> entries_;
+  double box_[4] = {0, 0, 0, 0};
 };
 
 // Point classes of a classed line that lie on the other boundary.

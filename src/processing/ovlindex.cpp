@@ -15,7 +15,7 @@ void EdgeIndex::build(const float* xs, const float* ys, int32_t n) {
   ys_ = ys;
   n_ = n;
   first_.clear();
-  edges_.clear();
+  entries_.clear();
   strips_ = 0;
   if (n < 2) return;
   float lo = ys[0], hi = ys[0];
@@ -23,12 +23,16 @@ void EdgeIndex::build(const float* xs, const float* ys, int32_t n) {
     lo = std::min(lo, ys[i]);
     hi = std::max(hi, ys[i]);
   }
-  strips_ = std::clamp(static_cast<int32_t>(2.0 * std::sqrt(static_cast<double>(n))), 1, 512);
+  // Thin strips, about two edges each, but never so thin that tall edges
+  // fill more than a few entries apiece.
   y0_ = lo;
-  h_ = (static_cast<double>(hi) - lo) / strips_;
-  if (!(h_ > 0.0)) {
-    strips_ = 1;
-    h_ = 1.0;
+  for (strips_ = std::max(1, n / 2);; strips_ = std::max(1, strips_ / 2)) {
+    inv_ = (static_cast<double>(hi) - lo) > 0.0 ? strips_ / (static_cast<double>(hi) - lo) : 0.0;
+    if (inv_ == 0.0) strips_ = 1;
+    int64_t entries = 0;
+    for (int32_t e = 0; e + 1 < n; ++e)
+      entries += strip(std::max(ys[e], ys[e + 1])) - strip(std::min(ys[e], ys[e + 1])) + 1;
+    if (strips_ == 1 || entries <= 6 * static_cast<int64_t>(n)) break;
   }
   first_.assign(static_cast<size_t>(strips_) + 1, 0);
   for (int32_t e = 0; e + 1 < n; ++e) {
@@ -36,31 +40,41 @@ void EdgeIndex::build(const float* xs, const float* ys, int32_t n) {
     for (int32_t s = a; s <= b; ++s) ++first_[s + 1];
   }
   for (int32_t s = 0; s < strips_; ++s) first_[s + 1] += first_[s];
-  edges_.resize(first_[strips_]);
+  entries_.resize(first_[strips_]);
   std::vector<int32_t> fill(first_.begin(), first_.end() - 1);
+  box_[0] = box_[2] = 1e300;
+  box_[1] = box_[3] = -1e300;
   for (int32_t e = 0; e + 1 < n; ++e) {
-    int32_t a = strip(std::min(ys[e], ys[e + 1])), b = strip(std::max(ys[e], ys[e + 1]));
-    for (int32_t s = a; s <= b; ++s) edges_[fill[s]++] = e;
+    Entry en{e, 0, std::min(xs[e], xs[e + 1]), std::max(xs[e], xs[e + 1]), std::min(ys[e], ys[e + 1]),
+             std::max(ys[e], ys[e + 1])};
+    int32_t a = strip(en.ylo), b = strip(en.yhi);
+    en.from = a;
+    for (int32_t s = a; s <= b; ++s) entries_[fill[s]++] = en;
+    box_[0] = std::min(box_[0], static_cast<double>(en.xlo));
+    box_[1] = std::max(box_[1], static_cast<double>(en.xhi));
+    box_[2] = std::min(box_[2], static_cast<double>(en.ylo));
+    box_[3] = std::max(box_[3], static_cast<double>(en.yhi));
   }
-  seen_.assign(static_cast<size_t>(n), 0);
-  stamp_ = 0;
 }
 
-int32_t EdgeIndex::strip(double y) const {
-  double s = std::floor((y - y0_) / h_);
-  if (!(s > 0.0)) return 0;
-  if (s >= strips_ - 1) return strips_ - 1;
-  return static_cast<int32_t>(s);
+namespace {
+
+// PNTINP's test of one edge, in its own single-precision steps.
+inline bool crosses(float x, float y, float x0, float y0, float x1, float y1) {
+  if ((y0 >= y) != (y1 < y)) return false;
+  float t = (x1 - x0) * (y - y0) / (y1 - y0);
+  return x - x0 < t;
 }
+
+}  // namespace
 
 bool EdgeIndex::inside(float x, float y) const {
   if (strips_ == 0) return false;
   bool in = false;
   int32_t s = strip(y);
-  // Each edge alone through PNTINP, so that the parity is PNTINP's to the bit.
   for (int32_t i = first_[s]; i < first_[s + 1]; ++i) {
-    int32_t e = edges_[i];
-    if (PNTINP(x, y, 2, xs_ + e, ys_ + e)) in = !in;
+    int32_t e = entries_[i].edge;
+    if (crosses(x, y, xs_[e], ys_[e], xs_[e + 1], ys_[e + 1])) in = !in;
   }
   return in;
 }
@@ -75,23 +89,18 @@ void EdgeIndex::near(double xmin, double xmax, double ymin, double ymax, std::ve
   xmax += s;
   ymin -= s;
   ymax += s;
-  if (++stamp_ == 0) {
-    std::fill(seen_.begin(), seen_.end(), 0);
-    stamp_ = 1;
-  }
+  if (xmax < box_[0] || xmin > box_[1] || ymax < box_[2] || ymin > box_[3]) return;
   int32_t a = strip(ymin), b = strip(ymax);
   for (int32_t st = a; st <= b; ++st) {
     for (int32_t i = first_[st]; i < first_[st + 1]; ++i) {
-      int32_t e = edges_[i];
-      if (seen_[e] == stamp_) continue;
-      seen_[e] = stamp_;
-      double x0 = xs_[e], x1 = xs_[e + 1], y0 = ys_[e], y1 = ys_[e + 1];
-      if (std::max(x0, x1) < xmin || std::min(x0, x1) > xmax) continue;
-      if (std::max(y0, y1) < ymin || std::min(y0, y1) > ymax) continue;
-      out.push_back(e);
+      const Entry& en = entries_[i];
+      // An edge in several strips is taken in the first of them the box meets.
+      if (st != std::max(a, en.from)) continue;
+      if (en.xhi < xmin || en.xlo > xmax || en.yhi < ymin || en.ylo > ymax) continue;
+      out.push_back(en.edge);
     }
   }
-  std::sort(out.begin(), out.end());
+  if (a != b) std::sort(out.begin(), out.end());
 }
 
 namespace {
