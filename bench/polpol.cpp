@@ -80,7 +80,7 @@ void writeGeo(const std::string& path, const std::vector<Ring>& rings) {
   float win[4] = {1e30f, -1e30f, 1e30f, -1e30f};
   for (size_t i = 0; i < rings.size(); ++i) {
     at.push_back(wa);
-    text(GEOTXT.FSTNAM, 10, "R" + std::to_string(i + 1));
+    text(GEOTXT.FSTNAM, 10, std::to_string(i + 1).insert(0, 1, 'R'));
     GEOCUR.NPTF = static_cast<int32_t>(rings[i].x.size());
     GEOCUR.NFCF = 0;
     std::copy(rings[i].x.begin(), rings[i].x.end(), FSTXY.FX);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -197,15 +198,11 @@ bool readZones(Run& r, const std::string& path) {
   out.WAZONE = r.wa;
   std::string head, list;
   while (seq::read(kZoneUnit, head) && seq::read(kZoneUnit, list)) {
-    head.resize(20, ' ');
-    std::memcpy(GEOTXT.ZONNAM, head.data(), 10);
-    int32_t n = std::atoi(head.substr(10, 10).c_str());
-    n = std::clamp(n, 0, 10);
+    int32_t n;
+    polpol::zoneEntry(head, list, GEOTXT.ZONNAM, n, GEOLST.FCZON);
     GEOCUR.NPOLZ = 0;
     GEOCUR.NFCZ = n;
     for (int32_t k = 0; k < n; ++k) {
-      std::string f = list.size() >= static_cast<size_t>(11 * k) ? list.substr(11 * k, 11) : std::string();
-      GEOLST.FCZON[k] = std::atoi(f.c_str());
       out.FCMIN[0] = std::min(out.FCMIN[0], GEOLST.FCZON[k]);
       out.FCMAX[0] = std::max(out.FCMAX[0], GEOLST.FCZON[k]);
     }
@@ -426,6 +423,20 @@ void run(int32_t option) {
 }  // namespace
 
 namespace polpol {
+
+void zoneEntry(const std::string& head, const std::string& list, char* name, int32_t& n, int32_t* codes) {
+  std::string h = head;
+  h.resize(20, ' ');
+  std::memcpy(name, h.data(), 10);
+  long count = std::strtol(h.substr(10, 10).c_str(), nullptr, 10);
+  n = static_cast<int32_t>(std::clamp(count, 0L, 10L));
+  for (int32_t k = 0; k < n; ++k) {
+    size_t at = static_cast<size_t>(11 * k);
+    std::string f = at < list.size() ? list.substr(at, 11) : std::string();
+    long c = std::strtol(f.c_str(), nullptr, 10);
+    codes[k] = static_cast<int32_t>(std::clamp(c, -2147483647L, 2147483647L));
+  }
+}
 
 std::string zoneListPath() {
   files::ResolvedPath p = files::resolvePath(kZoneList);

@@ -4,11 +4,15 @@
 // editor's, so the overlay has a name of its own.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace polpol {
 
 constexpr const char* kZoneList = "POLZONES.TMP";
+// One entry read back from its two lines: NAME (10 characters), N codes
+// (0 to 10) into CODES.
+void zoneEntry(const std::string& head, const std::string& list, char* name, int32_t& n, int32_t* codes);
 // The host path of the zone list in the current directory.
 std::string zoneListPath();
 

@@ -37,7 +37,7 @@ struct Site {
 };
 struct Line {
   std::vector<float> x, y;
-  std::vector<int32_t> codes;
+  std::vector<int32_t> codes = {};
 };
 
 inline Ring box(const std::string& name, float x0, float y0, float x1, float y1, std::vector<int32_t> codes = {}) {
@@ -72,7 +72,7 @@ inline void writeGeo(const std::string& path, const std::vector<Ring>& rings, co
     const Line& l = lines[i];
     text(GEOTXT.LZONE, 10, "OUTSIDE");
     text(GEOTXT.RZONE, 10, "OUTSIDE");
-    text(GEOTXT.LINNAM, 10, "L" + std::to_string(i + 1));
+    text(GEOTXT.LINNAM, 10, std::to_string(i + 1).insert(0, 1, 'L'));
     GEOCUR.SEGMRK = GEOCUR.LPOLWA = GEOCUR.RPOLWA = 0;
     GEOCUR.SEGID = static_cast<int32_t>(i + 1);
     GEOCUR.NFCS = static_cast<int32_t>(l.codes.size());

@@ -102,9 +102,13 @@ TEST(Polpol, UnionWithUntouchedPolygons) {
   EXPECT_NEAR(pairs, 60.0, 1e-3);
   EXPECT_NEAR(whole, 40 + 8 + 40, 1e-3);
   // A polygon written whole carries its own start list.
-  for (const OutZone& z : r.o.zones)
-    if (z.name == "B2") EXPECT_EQ(z.codes, (std::vector<int32_t>{3, 4}));
-    else if (z.name == "A2") EXPECT_EQ(z.codes, (std::vector<int32_t>{3, 2}));
+  for (const OutZone& z : r.o.zones) {
+    if (z.name == "B2") {
+      EXPECT_EQ(z.codes, (std::vector<int32_t>{3, 4}));
+    } else if (z.name == "A2") {
+      EXPECT_EQ(z.codes, (std::vector<int32_t>{3, 2}));
+    }
+  }
 }
 
 TEST(Polpol, Options1101And1111WriteEverythingWhole) {
@@ -223,6 +227,49 @@ TEST(Polpol, TooManyPolygons) {
   EXPECT_EQ(run("POLPOL", 1, "PRIM.GEO", "SEC.GEO", "OUT.GEO"), 0);
   EXPECT_EQ(d.messages, (std::vector<std::string>{kWarning, "TOO MANY POLYGONS", kFaulty}));
   EXPECT_FALSE(std::filesystem::exists("OUT.GEO"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ovlfix;
+
+TEST(PolpolCapacity, APolygonPastTheLineCapacityIsCutOnlyTheOtherWay) {
+  // A ring of 12,000 points does not fit a line of 10,000: the first step
+  // is ignored, the second still writes B's boundary inside it.
+  Ring big{"BIG", {}, {}, {}};
+  for (int k = 0; k < 12000; ++k) {
+    double a = 6.283185307179586 * k / 12000;
+    big.x.push_back(static_cast<float>(10 * std::cos(a)));
+    big.y.push_back(static_cast<float>(10 * std::sin(a)));
+  }
+  big.x.push_back(big.x[0]);
+  big.y.push_back(big.y[0]);
+  Scratch s;
+  writeGeo("PRIM.GEO", {big});
+  writeGeo("SEC.GEO", {box("B", -2, -2, 2, 2)});
+  Script d;
+  d.replies = {"3", "T"};
+  ASSERT_EQ(run("POLPOL", 1, "PRIM.GEO", "SEC.GEO", "OUT.GEO"), 1);
+  EXPECT_EQ(d.messages, (std::vector<std::string>{"WARNING - Sorvek is not fully tested",
+                                                  "TOO MANY SEGMENTS GENERATED - IGNORED"}));
+  EXPECT_NEAR(length(read("OUT.GEO").segs), 16.0, 1e-4);
+}
+
+TEST(PntpolCapacity, TooManySitesNamesTakesTheFailureExit) {
+  Scratch s;
+  std::vector<Site> many;
+  for (int i = 0; i < 30001; ++i) many.push_back({std::to_string(i).insert(0, 1, 'S'), 1.0f + (i % 100) * 0.01f, 1.5f, {}});
+  writeGeo("POLYS.GEO", {box("P", 0, 0, 10, 10)});
+  writeGeo("PTS.GEO", {}, many, {}, true);
+  Script d;
+  d.replies = {"3", "T"};
+  EXPECT_EQ(run("PNTPOL", 1, "PTS.GEO", "POLYS.GEO", "OUT.GEO"), 0);
+  EXPECT_EQ(d.messages, (std::vector<std::string>{"TOO MANY SITES NAMES", "FAULTY GRAPHIC FILE NOT USABLE"}));
+  Output o = read("OUT.GEO");
+  EXPECT_EQ(o.h.NPNT, 0);
+  EXPECT_EQ(o.h.NSNAM, 0);
 }
 
 }  // namespace
