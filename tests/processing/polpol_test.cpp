@@ -273,3 +273,50 @@ TEST(PntpolCapacity, TooManySitesNamesTakesTheFailureExit) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ovlfix;
+
+// A strip across a U: between the arms its edges run outside the U from
+// crossing to crossing, which union keeps and intersection drops.
+TEST(PolpolNotch, StretchesBetweenCrossingsGoByTheirMidpoint) {
+  const Ring u{"U", {}, {0, 10, 10, 7, 7, 3, 3, 0, 0}, {0, 0, 10, 10, 3, 3, 10, 10, 0}};
+  for (int32_t option : {1, 1001}) {
+    SCOPED_TRACE(option);
+    Scratch s;
+    writeGeo("PRIM.GEO", {box("STRIP", -5, 5, 15, 8)});
+    writeGeo("SEC.GEO", {u});
+    Script d;
+    d.replies = {"3", "T"};
+    ASSERT_EQ(run("POLPOL", option, "PRIM.GEO", "SEC.GEO", "OUT.GEO"), 1);
+    EXPECT_NEAR(length(read("OUT.GEO").segs), option == 1 ? 24.0 : 76.0, 1e-3);
+  }
+}
+
+TEST(PolpolWhole, LongPolygonsGoOutInChunksSharingEnds) {
+  Ring big{"BIG", {}, {}, {}};
+  for (int k = 0; k < 12000; ++k) {
+    double a = 6.283185307179586 * k / 12000;
+    big.x.push_back(static_cast<float>(10 * std::cos(a)));
+    big.y.push_back(static_cast<float>(10 * std::sin(a)));
+  }
+  big.x.push_back(big.x[0]);
+  big.y.push_back(big.y[0]);
+  Scratch s;
+  writeGeo("PRIM.GEO", {big});
+  writeGeo("SEC.GEO", {box("B", 50, 50, 52, 52)});
+  Script d;
+  d.replies = {"3", "T"};
+  ASSERT_EQ(run("POLPOL", 1101, "PRIM.GEO", "SEC.GEO", "OUT.GEO"), 1);
+  Output o = read("OUT.GEO");
+  ASSERT_EQ(o.segs.size(), 4u);  // 5000, 5000 and 2003 points, then B
+  EXPECT_EQ(o.segs[0].x.size(), 5000u);
+  EXPECT_EQ(o.segs[1].x.size(), 5000u);
+  EXPECT_EQ(o.segs[2].x.size(), 2003u);
+  EXPECT_EQ(o.segs[1].x.front(), o.segs[0].x.back());
+  EXPECT_EQ(o.segs[2].x.front(), o.segs[1].x.back());
+  EXPECT_EQ(o.h.XS, 5000);
+}
+
+}  // namespace
