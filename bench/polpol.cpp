@@ -135,6 +135,12 @@ void runPolpol(benchmark::State& state, bool indexed) {
   text(filnam::inputFull(6), filnam::kFull, l.dir + "/B.GEO");
   text(filnam::outputFull(5), filnam::kFull, l.dir + "/OUT.GEO");
   for (auto _ : state) {
+    // Each run makes its files afresh, as a user's run does: rewriting them
+    // in place would time the file system's flush of a truncated file.
+    state.PauseTiming();
+    std::filesystem::remove(l.dir + "/OUT.GEO");
+    std::filesystem::remove(l.dir + "/POLZONES.TMP");
+    state.ResumeTiming();
     DOTASK("POLPOL", 1);
     if (EXECOM.TSKOK != 1) state.SkipWithError("POLPOL failed");
   }
