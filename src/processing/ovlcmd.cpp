@@ -7,6 +7,7 @@
 #include "common/execom.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
+#include "files/dumps.h"
 #include "files/pathres.h"
 #include "files/textutil.h"
 #include "files/wafile.h"
@@ -54,6 +55,7 @@ void openInput(int32_t unit, const char* full, GEOHDR& hdr, int32_t& status) {
     return;
   }
   hdr = GEOCUR.HDR;
+  DMPGHD();
 }
 
 bool outputIsInput(const char* output, std::initializer_list<const char*> inputs) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/seqfile.h"
 #include "ovlfix.h"
 
 namespace {
@@ -317,6 +318,43 @@ TEST(PolpolWhole, LongPolygonsGoOutInChunksSharingEnds) {
   EXPECT_EQ(o.segs[1].x.front(), o.segs[0].x.back());
   EXPECT_EQ(o.segs[2].x.front(), o.segs[1].x.back());
   EXPECT_EQ(o.h.XS, 5000);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ovlfix;
+
+std::string slurpText(const std::string& path) {
+  std::ifstream f(path);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// At debug level 4 the core traces every pair through the plain loop; the
+// file it writes is the same.
+TEST(PolpolTrace, DebugLevelsTraceAndChangeNothing) {
+  Scratch s;
+  writeGeo("PRIM.GEO", {box("A", 0, 0, 10, 10)});
+  writeGeo("SEC.GEO", {box("B", 5, 5, 15, 15)});
+  Script d;
+  d.replies = {"3", "T", "3", "T"};
+  ASSERT_EQ(run("POLPOL", 1, "PRIM.GEO", "SEC.GEO", "QUIET.GEO"), 1);
+  ASSERT_TRUE(seq::open(EXECOM.LUNLOG, "TARVO.OUT", seq::Mode::Write));
+  EXECOM.DBGLEV = 4;
+  ASSERT_EQ(run("POLPOL", 1, "PRIM.GEO", "SEC.GEO", "TRACED.GEO"), 1);
+  EXECOM.DBGLEV = 0;
+  seq::close(EXECOM.LUNLOG);
+  const std::string log = slurpText("TARVO.OUT");
+  for (const char* line : {"=============== TASK POLPOL OP CODE=     1", "TOLERANCES", " POLSEG NPOLY   5",
+                           " POLSEG NUM   5", "SEGINT  1", " FINAL", "INTERSECTING-SEGS", "ZONE-RECORDS"})
+    EXPECT_NE(log.find(line), std::string::npos) << line;
+  Output quiet = read("QUIET.GEO"), traced = read("TRACED.GEO");
+  ASSERT_EQ(quiet.segs.size(), traced.segs.size());
+  for (size_t i = 0; i < quiet.segs.size(); ++i) {
+    EXPECT_EQ(quiet.segs[i].x, traced.segs[i].x);
+    EXPECT_EQ(quiet.segs[i].y, traced.segs[i].y);
+  }
 }
 
 }  // namespace
