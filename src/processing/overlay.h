@@ -57,6 +57,8 @@ class EdgeIndex {
   // Edges (0-based, ascending) whose window meets the box widened by a
   // little, so that no edge that SEGINT could meet is left out.
   void near(double xmin, double xmax, double ymin, double ymax, std::vector<int32_t>& out) const;
+  // The margin near() gives a box (xmin, xmax, ymin, ymax), in place.
+  static void widen(double* box);
   // True when some edge passes within TOLX, TOLY of the point (a closed box).
   bool onBoundary(double x, double y, double tolx, double toly) const;
 

@@ -79,16 +79,26 @@ bool EdgeIndex::inside(float x, float y) const {
   return in;
 }
 
+void EdgeIndex::widen(double* box) {
+  // Crossings stored in single precision may stand a little off their edge.
+  double m = std::max({std::fabs(box[0]), std::fabs(box[1]), std::fabs(box[2]), std::fabs(box[3]), box[1] - box[0],
+                       box[3] - box[2]});
+  double s = 1.0e-5 * m + 1.0e-30;
+  box[0] -= s;
+  box[1] += s;
+  box[2] -= s;
+  box[3] += s;
+}
+
 void EdgeIndex::near(double xmin, double xmax, double ymin, double ymax, std::vector<int32_t>& out) const {
   out.clear();
   if (strips_ == 0) return;
-  // Crossings stored in single precision may stand a little off their edge.
-  double m = std::max({std::fabs(xmin), std::fabs(xmax), std::fabs(ymin), std::fabs(ymax), xmax - xmin, ymax - ymin});
-  double s = 1.0e-5 * m + 1.0e-30;
-  xmin -= s;
-  xmax += s;
-  ymin -= s;
-  ymax += s;
+  double box[4] = {xmin, xmax, ymin, ymax};
+  widen(box);
+  xmin = box[0];
+  xmax = box[1];
+  ymin = box[2];
+  ymax = box[3];
   if (xmax < box_[0] || xmin > box_[1] || ymax < box_[2] || ymin > box_[3]) return;
   int32_t a = strip(ymin), b = strip(ymax);
   for (int32_t st = a; st <= b; ++st) {

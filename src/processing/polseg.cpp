@@ -123,10 +123,16 @@ struct Run {
   double y(int32_t k) const { return ys[k]; }
 };
 
-bool indexedPass(const float* xp, const float* yp, int32_t np, float* xl, float* yl, int32_t& nl, int32_t* st,
+enum class Pass { Done, Capped, Escaped };
+
+// The line is written back only when the pass is done. A crossing that
+// lands outside the window its run's candidates were chosen for (a nearly
+// parallel pair, computed badly) escapes, and the caller takes the plain
+// loop instead.
+Pass indexedPass(const float* xp, const float* yp, int32_t np, float* xl, float* yl, int32_t& nl, int32_t* st,
                  double tolx, double toly, int32_t capacity) {
   const int32_t n = nl;
-  if (n >= capacity) return false;
+  if (n >= capacity) return Pass::Capped;
   EdgeIndex index;
   index.build(xp, yp, np);
   static std::vector<float> ox, oy;
@@ -145,10 +151,17 @@ bool indexedPass(const float* xp, const float* yp, int32_t np, float* xl, float*
     run.xs.assign({xl[e], xl[e + 1]});
     run.ys.assign({yl[e], yl[e + 1]});
     run.st.assign({0, 0});
-    index.near(std::min(xl[e], xl[e + 1]), std::max(xl[e], xl[e + 1]), std::min(yl[e], yl[e + 1]),
-               std::max(yl[e], yl[e + 1]), cand);
+    double box[4] = {std::min(xl[e], xl[e + 1]), std::max(xl[e], xl[e + 1]), std::min(yl[e], yl[e + 1]),
+                     std::max(yl[e], yl[e + 1])};
+    index.near(box[0], box[1], box[2], box[3], cand);
+    EdgeIndex::widen(box);
+    bool escaped = false;
     for (int32_t j : cand) {
       auto insert = [&](int32_t at, float x, float y, int32_t s) {
+        if (x < box[0] || x > box[1] || y < box[2] || y > box[3]) {
+          escaped = true;
+          return false;
+        }
         if (count + 1 > capacity) return false;
         run.xs.insert(run.xs.begin() + at, x);
         run.ys.insert(run.ys.begin() + at, y);
@@ -162,7 +175,7 @@ bool indexedPass(const float* xp, const float* yp, int32_t np, float* xl, float*
         else run.st[k] = s;
       };
       if (!edgePass(run, xp[j], yp[j], xp[j + 1], yp[j + 1], tolx, toly, insert, mark, false, capacity, count))
-        return false;
+        return escaped ? Pass::Escaped : Pass::Capped;
     }
     origin[e] = static_cast<int32_t>(ox.size());
     for (int32_t k = 0; k + 1 < run.size(); ++k) {
@@ -190,7 +203,7 @@ bool indexedPass(const float* xp, const float* yp, int32_t np, float* xl, float*
     st[i] = ost[i];
   }
   nl = static_cast<int32_t>(ox.size());
-  return true;
+  return Pass::Done;
 }
 
 }  // namespace
@@ -219,8 +232,12 @@ void POLSEG(const float* xpola, const float* ypola, int32_t npola, float* xlinb,
   if (npola < 2 || nlinb < 2) ok = true;
   else if (trace || !overlay::gIndexed)
     ok = overlay::plainPass(xpola, ypola, npola, xlinb, ylinb, nlinb, linsta, tolx, toly, capacity, trace);
-  else
-    ok = overlay::indexedPass(xpola, ypola, npola, xlinb, ylinb, nlinb, linsta, tolx, toly, capacity);
+  else {
+    overlay::Pass p = overlay::indexedPass(xpola, ypola, npola, xlinb, ylinb, nlinb, linsta, tolx, toly, capacity);
+    ok = p == overlay::Pass::Done;
+    if (p == overlay::Pass::Escaped)
+      ok = overlay::plainPass(xpola, ypola, npola, xlinb, ylinb, nlinb, linsta, tolx, toly, capacity, false);
+  }
   if (!ok) {
     status = 99;
     return;
