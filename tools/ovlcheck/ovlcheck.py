@@ -20,7 +20,9 @@ alone, and writes the goldens the tests compare with.
 IN5 and IN6 are the type-5 and type-6 inputs as the commands take them.
 The areas are line integrals over the pieces (the rings of the world and
 the grid run anticlockwise), so B polygons that overlap one another are
-counted once each, as the sum of area(A & B) counts them.
+counted once each, as the sum of area(A & B) counts them; for the A
+polygons whose B polygons do not overlap one another, the noded pieces are
+also polygonized and the faces inside those B polygons summed.
 Exit status 1 when anything is out of tolerance.
 """
 import math
@@ -28,7 +30,7 @@ import struct
 import sys
 
 from shapely.geometry import LineString, MultiLineString, Polygon
-from shapely.ops import linemerge
+from shapely.ops import linemerge, polygonize, unary_union
 from shapely.validation import make_valid
 
 REL = 2e-4   # relative tolerance of lengths and areas
@@ -184,6 +186,37 @@ def ring_length(xs, ys):
     return sum(math.hypot(xs[i] - xs[i - 1], ys[i] - ys[i - 1]) for i in range(1, len(xs)))
 
 
+def met_sets(prim, sec):
+    """Per POLY zone: the B polygons its A polygon meets, or None when two
+    of them overlap (then the faces cannot sum to the areas)."""
+    fp, fs = prim.fasts(), sec.fasts()
+    a, b = (fs, fp) if len(fp) < len(fs) else (fp, fs)
+    bp = [(w, n, polygon(xs, ys)) for w, n, c, xs, ys in b]
+    out = {}
+    for i, (_, _, _, xs, ys) in enumerate(a, 1):
+        pa, aw = polygon(xs, ys), window(xs, ys)
+        met = [pb for w, n, pb in bp if overlaps(aw, w) and usable(n) and pa.intersection(pb).area > 0]
+        disjoint = all(p.intersection(q).area == 0 for k, p in enumerate(met) for q in met[k + 1:])
+        out["POLY%06d" % i] = (pa, met) if disjoint else None
+    return out
+
+
+def polygonized(out, met):
+    """Area of the faces the noded pieces of each POLY zone enclose that lie
+    in a B polygon its A polygon meets."""
+    pieces = {}
+    for left, _, xs, ys in out.segments():
+        pieces.setdefault(left, []).append(LineString(list(zip(xs, ys))))
+    areas = {}
+    for z, p in pieces.items():
+        if not met.get(z):
+            continue
+        _, bs = met[z]
+        faces = polygonize(unary_union(p))
+        areas[z] = sum(f.area for f in faces if any(b.contains(f.representative_point()) for b in bs))
+    return areas
+
+
 def expected_polpol(prim, sec, union):
     fp, fs = prim.fasts(), sec.fasts()
     a, b = (fs, fp) if len(fp) < len(fs) else (fp, fs)
@@ -300,9 +333,21 @@ def judge_polpol(args):
     for (n, w), (_, g, length) in zip(want, got):
         if abs(w - g) > ABS + REL * max(abs(w), abs(g)) + (0 if union else length * moved):
             faults.append("zone %s: %.6f, expected %.6f" % (n, g, w))
+    checked = 0
+    if not union:
+        # The same areas once more, from the faces the pieces enclose.
+        met = met_sets(prim, sec)
+        faces = polygonized(Geo(args[2]), met)
+        for (n, w), (_, _, length) in zip(want, got):
+            if met.get(n):
+                checked += 1
+                if abs(w - faces.get(n, 0.0)) > ABS + REL * abs(w) + length * moved:
+                    faces_fault = "zone %s: faces of %.6f, expected %.6f" % (n, faces.get(n, 0.0), w)
+                    faults.append(faces_fault)
     for f in faults[:20]:
         print(f)
-    print("polpol: %d zones, %s" % (len(got), "ok" if not faults else "%d FAULTS" % len(faults)))
+    print("polpol: %d zones%s, %s" % (len(got), ", %d polygonized" % checked if checked else "",
+                                       "ok" if not faults else "%d FAULTS" % len(faults)))
     return 1 if faults else 0
 
 
