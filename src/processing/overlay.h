@@ -51,7 +51,10 @@ double windowTolerance(float lo, float hi);
 // point-in-polygon parity and for the edges near a box.
 class EdgeIndex {
  public:
+  // Keeps a copy of the polygon's points.
   void build(const float* xs, const float* ys, int32_t n);
+  // True when built from these very points.
+  bool holds(const float* xs, const float* ys, int32_t n) const;
   // PNTINP's answer, from the edges of the point's strip alone.
   bool inside(float x, float y) const;
   // Edges (0-based, ascending) whose window meets the box widened by a
@@ -70,19 +73,22 @@ class EdgeIndex {
     if (s >= strips_ - 1) return strips_ - 1;
     return static_cast<int32_t>(s);
   }
-  const float* xs_ = nullptr;
-  const float* ys_ = nullptr;
-  int32_t n_ = 0;
+  std::vector<float> x_, y_;
+  int32_t n_ = -1;
   double y0_ = 0.0, inv_ = 0.0;
   int32_t strips_ = 0;
   struct Entry {
     int32_t edge, from;  // the edge and the first strip it lies in
-    float xlo, xhi, ylo, yhi;
+    float x0, y0, x1, y1;
   };
-  std::vector<int32_t> first_;
+  std::vector<int32_t> first_, span_;
   std::vector<Entry> entries_;
   double box_[4] = {0, 0, 0, 0};
 };
+
+// The index of a polygon, built afresh only when its points differ from
+// those of the last two asked for; valid until the next call.
+const EdgeIndex& indexFor(const float* xs, const float* ys, int32_t n);
 
 // Point classes of a classed line that lie on the other boundary.
 inline bool onBoundaryClass(int32_t c) { return c == 11 || c == 12 || c == 13 || c == -11 || c == -12 || c == -13; }

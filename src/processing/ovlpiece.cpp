@@ -10,21 +10,17 @@ void stretchKept(const float* xpola, const float* ypola, int32_t npola, const fl
                  const int32_t* lincls, int32_t nlinb, double tolx, double toly, bool inside,
                  std::vector<char>& keep) {
   keep.assign(nlinb > 1 ? static_cast<size_t>(nlinb - 1) : 0, 0);
-  EdgeIndex index;
-  bool built = false;
+  const EdgeIndex* index = nullptr;
   for (int32_t i = 0; i + 1 < nlinb; ++i) {
     int32_t a = lincls[i], b = lincls[i + 1];
     bool ba = onBoundaryClass(a), bb = onBoundaryClass(b);
     bool positive;
     if (ba && bb) {
-      if (!built) {
-        index.build(xpola, ypola, npola);
-        built = true;
-      }
+      if (!index) index = &indexFor(xpola, ypola, npola);
       double mx = 0.5 * (static_cast<double>(xlinb[i]) + xlinb[i + 1]);
       double my = 0.5 * (static_cast<double>(ylinb[i]) + ylinb[i + 1]);
-      positive = index.onBoundary(mx, my, tolx, toly) ||
-                 index.inside(static_cast<float>(mx), static_cast<float>(my));
+      positive = index->onBoundary(mx, my, tolx, toly) ||
+                 index->inside(static_cast<float>(mx), static_cast<float>(my));
     } else if (ba) {
       positive = b > 0;
     } else if (bb) {

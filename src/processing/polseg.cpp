@@ -133,8 +133,7 @@ Pass indexedPass(const float* xp, const float* yp, int32_t np, float* xl, float*
                  double tolx, double toly, int32_t capacity) {
   const int32_t n = nl;
   if (n >= capacity) return Pass::Capped;
-  EdgeIndex index;
-  index.build(xp, yp, np);
+  const EdgeIndex& index = indexFor(xp, yp, np);
   static std::vector<float> ox, oy;
   static std::vector<int32_t> ost;
   ox.clear();
@@ -243,8 +242,7 @@ void POLSEG(const float* xpola, const float* ypola, int32_t npola, float* xlinb,
     return;
   }
   if (overlay::gIndexed) {
-    overlay::EdgeIndex index;
-    index.build(xpola, ypola, npola);
+    const overlay::EdgeIndex& index = overlay::indexFor(xpola, ypola, npola);
     for (int32_t i = 0; i < nlinb; ++i)
       lincls[i] = linsta[i] == 0 ? (index.inside(xlinb[i], ylinb[i]) ? 1 : -1) : 10 + linsta[i];
   } else {
