@@ -23,7 +23,7 @@ std::string slurp(const fs::path& p) {
 
 }  // namespace
 
-TEST(World, ExampleBuildsTheCountriesFromTheirSharedBoundaries) {
+TEST(WorldZones, ExampleBuildsTheCountriesFromTheirSharedBoundaries) {
   testsupport::ScratchDir dir("tarvo-bldzon");
   std::string transcript;
   const std::string script = slurp(fs::path(TARVO_SOURCE_DIR) / "examples" / "world-zones.tbs");
@@ -45,7 +45,7 @@ TEST(World, ExampleBuildsTheCountriesFromTheirSharedBoundaries) {
   for (const auto& [id, p] : t.polygons) EXPECT_GT(t.signedArea(p), 0.0) << id;
 }
 
-TEST(World, LineNetworksThroughTheMenus) {
+TEST(WorldZones, LineNetworksThroughTheMenus) {
   testsupport::ScratchDir dir("tarvo-bldzon");
   std::string transcript;
   const std::string script =
