@@ -253,7 +253,13 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   for (const char* part : {"Map", "Zone legend", "Sites legend", "Symbol and line kinds", "GIS legend", "Descriptions",
                            "Diagrams", "Palette", "Whole display"})
     script += std::string("pick \"") + part + "\"\n";
-  script += "previous\nmenu \"Settings\" \"Debugging\"\nyes\nno\nno\nreply \"0\"\n"
+  // Saved maps, printing and redrawing.
+  script += "previous\nmenu \"File\" \"Save the map\"\nreply \"WALK\"\nreply \"A WALK\"\n"
+            "menu \"File\" \"Restore a saved map\"\nreply \"WALK\"\n"
+            "menu \"File\" \"Printer set-up\"\n"
+            "menu \"File\" \"Print the map\"\nprint \"walk.pdf\"\n"
+            "menu \"Map\" \"Redraw the map\"\n";
+  script += "menu \"Settings\" \"Debugging\"\nyes\nno\nno\nreply \"0\"\n"
             "menu \"File\" \"Quit Tarvo\"\n";
   ASSERT_EQ(run(script), 0) << transcript;
 

@@ -1,0 +1,304 @@
+// SAVMAP: "SAVE OR RESTORE MAP DATA". Writes the state blocks to the
+// checkpoint "SAVE.TMP" or a saved-map file, or reads them back. A read goes
+// into a staged copy first: the counts are checked as each block arrives,
+// and the live state changes only once the whole file has been read.
+#include "executive/savmap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/execom.h"
+#include "common/exstat.h"
+#include "common/graphics_blocks.h"
+#include "common/mapcom.h"
+#include "common/prompts.h"
+#include "common/tskban.h"
+#include "files/dumps.h"
+#include "files/filnam.h"
+#include "files/stamps.h"
+#include "files/wafile.h"
+#include "graphics/hilayer.h"
+
+SAVCOM_t SAVCOM;
+
+static_assert(sizeof(MAPCOM_t) <= 7552, "the saved map moves the first 7,552 bytes of MAPCOM");
+static_assert(sizeof(EXSTAT_t) == 404);
+
+void SAVCHR(char* array, int32_t n) {
+  if (n <= 0) return;
+  if (SAVCOM.direction == 1) WAPUTC(SAVCOM.unit, array, n, SAVCOM.wa);
+  else WAGETC(SAVCOM.unit, array, n, SAVCOM.wa);
+}
+
+void SAVINT(int32_t* array, int32_t n) {
+  if (n <= 0) return;
+  if (SAVCOM.direction == 1) WAPUTI(SAVCOM.unit, array, n, SAVCOM.wa);
+  else WAGETI(SAVCOM.unit, array, n, SAVCOM.wa);
+}
+
+void SAVREA(float* array, int32_t n) {
+  if (n <= 0) return;
+  if (SAVCOM.direction == 1) WAPUTR(SAVCOM.unit, array, n, SAVCOM.wa);
+  else WAGETR(SAVCOM.unit, array, n, SAVCOM.wa);
+}
+
+void SAVI16(int16_t* array, int32_t n) {
+  if (n <= 0) return;
+  std::vector<int32_t> words((n + 1) / 2, 0);
+  if (SAVCOM.direction == 1) {
+    std::memcpy(words.data(), array, static_cast<size_t>(n) * 2);
+    SAVINT(words.data(), static_cast<int32_t>(words.size()));
+  } else {
+    SAVINT(words.data(), static_cast<int32_t>(words.size()));
+    std::memcpy(array, words.data(), static_cast<size_t>(n) * 2);
+  }
+}
+
+namespace {
+
+// A block held as bytes, moved as whole words.
+void savBytes(void* p, size_t bytes, size_t words) {
+  std::vector<int32_t> w(words, 0);
+  if (SAVCOM.direction == 1) std::memcpy(w.data(), p, std::min(bytes, words * 4));
+  SAVINT(w.data(), static_cast<int32_t>(words));
+  if (SAVCOM.direction != 1) std::memcpy(p, w.data(), std::min(bytes, words * 4));
+}
+
+// The image of a block built field by field: 32-bit words, 16-bit entries
+// and characters in memory order, as the block held them.
+class Packer {
+ public:
+  explicit Packer(bool writing) : writing_(writing) {}
+  template <class T>
+  void raw(T* p, size_t n) {
+    size_t b = n * sizeof(T);
+    if (writing_) bytes_.insert(bytes_.end(), reinterpret_cast<char*>(p), reinterpret_cast<char*>(p) + b);
+    else std::memcpy(p, bytes_.data() + at_, b);
+    at_ += b;
+  }
+  void half(int32_t* p, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+      int16_t h = static_cast<int16_t>(p[i]);
+      raw(&h, 1);
+      if (!writing_) p[i] = h;
+    }
+  }
+  // Moves the image through the file: WORDS words.
+  void move(size_t words) {
+    bytes_.resize(words * 4, 0);
+    savBytes(bytes_.data(), bytes_.size(), words);
+    at_ = 0;
+  }
+
+ private:
+  bool writing_;
+  std::vector<char> bytes_;
+  size_t at_ = 0;
+};
+
+// WSLUT in 3,370 words: the index tables as 16-bit entries.
+void lutFields(Packer& p, WslutBlock& t) {
+  p.half(t.COLIDX, 256);
+  p.half(t.STYIDX, 256);
+  p.raw(t.DEVBLU, 256);
+  p.raw(t.DEVGRN, 256);
+  p.raw(t.DEVRED, 256);
+  p.half(t.HATLAY, 256);
+  p.raw(&t.HATANG[0][0], 512);
+  p.raw(&t.HATSEP[0][0], 512);
+  p.half(&t.HATLIN[0][0], 512);
+  p.raw(t.LUTBLU, 256);
+  p.raw(t.LUTGRN, 256);
+  p.raw(t.LUTRED, 256);
+  p.half(t.SCLCOL, 121);
+  p.half(t.SCLSTY, 121);
+  p.half(t.BCLCOL, 49);
+  p.half(t.BCLSTY, 49);
+}
+
+void moveLut(WslutBlock& t) {
+  const bool w = SAVCOM.direction == 1;
+  Packer p(w);
+  if (w) lutFields(p, t);
+  p.move(EXECOM.LENLUT / 4);
+  if (!w) lutFields(p, t);
+}
+
+// CURDEV in 2,663 words: the marker file names as 50 characters each.
+void devFields(Packer& p, CurdevBlock& d) {
+  p.raw(reinterpret_cast<char*>(&d), offsetof(CurdevBlock, MRKFIL));
+  for (auto& name : d.MRKFIL) p.raw(name, 50);
+}
+
+void moveDev(CurdevBlock& d) {
+  const bool w = SAVCOM.direction == 1;
+  Packer p(w);
+  if (w) devFields(p, d);
+  p.move(EXECOM.LENDEV / 4);
+  if (!w) devFields(p, d);
+}
+
+// The blocks in the order the file holds them. On a write they are the live
+// state; on a read a staged copy, committed only when all of it is sound.
+struct Image {
+  EXSTAT_t* sta;
+  MAPCOM_t* map;
+  WslutBlock* lut;
+  CurdevBlock* dev;
+  char* heading;  // 30 characters
+  int32_t* kcolor;
+};
+
+struct Staged {
+  EXSTAT_t sta{};
+  MAPCOM_t map{};
+  WslutBlock lut{};
+  CurdevBlock dev{};
+  char heading[32] = {};
+  int32_t kcolor[13] = {};
+  Image image() { return {&sta, &map, &lut, &dev, heading, kcolor}; }
+};
+
+Image live() { return {&EXSTAT, &MAPCOM, &WSLUT, &CURDEV, MAPCOM.HEADNG, KCOLOR}; }
+
+// A saved map that cannot be taken as it stands.
+struct Corrupt {
+  std::string what;
+};
+
+void check(bool ok, const char* what) {
+  if (!ok) throw Corrupt{what};
+}
+
+bool within(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+// The counts that index the other blocks, checked before they are used.
+void checkStates(const EXSTAT_t& s) {
+  const int32_t* st = s.STATES;
+  check(within(st[st::NATTS - 1], 0, 2) || st[st::NATTS - 1] < 0, "NUMBER OF ATTRIBUTES");
+  check(within(st[st::NREG - 1], 0, 5), "NUMBER OF REGIONS");
+  for (int w = 12; w <= 19; ++w)
+    check(within(st[w - 1], 0, w == 18 ? EXECOM.MXSTRG : EXECOM.MXLAYR), "LAYOUT COUNTS");
+}
+
+void checkCounts(const MAPCOM_t& m) {
+  for (int32_t n : {m.NDISP, m.NQLST1, m.NQLST2, m.NTEMP}) check(within(n, 0, EXECOM.MAXITM), "LIST COUNTS");
+}
+
+void checkDevice(const Image& im) {
+  for (int i = 0; i < 11; ++i) check(within(im.kcolor[i], 0, 256), "COLOUR BASES");
+  check(within(im.dev->LUTLEN, 0, 256), "DEVICE COLOURS");
+}
+
+// Blocks 1 to 9.
+void moveBlocks(const Image& im) {
+  const bool reading = SAVCOM.direction != 1;
+  const int32_t mtprog = state(st::MTPROG);
+  savBytes(im.sta, sizeof(EXSTAT_t), EXECOM.LENSTA / 4);
+  im.sta->STATES[st::MTPROG - 1] = mtprog;
+  if (reading) checkStates(*im.sta);
+  savBytes(im.map, sizeof(MAPCOM_t), EXECOM.LENMAP / 4);
+  if (reading) checkCounts(*im.map);
+  DMPMAP();
+  moveLut(*im.lut);
+  // Blocks 4 and 5: the display list and the classified values.
+  // Block 6: the layout.
+  {
+    std::vector<int32_t> layout(EXECOM.LENREG / 4, 0);
+    SAVINT(layout.data(), static_cast<int32_t>(layout.size()));
+  }
+  moveDev(*im.dev);
+  SAVCHR(im.heading, EXECOM.LENHDG);
+  SAVINT(im.kcolor, EXECOM.LENKCL / 4);
+  if (reading) checkDevice(im);
+}
+
+void commit(Staged& s) {
+  EXSTAT = s.sta;
+  std::memcpy(&MAPCOM, &s.map, sizeof(MAPCOM_t));
+  WSLUT = s.lut;
+  CURDEV = s.dev;
+  std::memcpy(MAPCOM.HEADNG, s.heading, 30);
+  std::memcpy(KCOLOR, s.kcolor, sizeof KCOLOR);
+}
+
+bool isSaveFile(int32_t op) { return op == 101 || op == 102 || op == 201 || op == 202; }
+
+}  // namespace
+
+void SAVMAP(int32_t& option) {
+  TSKBAN("SAVMAP");
+  SHWTTL(0, "SAVE OR RESTORE MAP DATA");
+  const int32_t op = option;
+  if (!(op == 1 || op == 2 || isSaveFile(op))) {
+    SHWMSG("PARAM SAVMAP");
+    EXECOM.TSKOK = 0;
+    return;
+  }
+  // Kept across a restore.
+  const int32_t dbglev = EXECOM.DBGLEV, trclev = EXECOM.TRCLEV;
+  char keep2[50], keep9[50];
+  std::memcpy(keep2, filnam::inputFull(2), 50);
+  std::memcpy(keep9, filnam::inputFull(9), 50);
+  const int32_t unit = EXECOM.LUNDAT[0];
+  const bool writing = op == 1 || op == 101 || op == 201;
+  SAVCOM.unit = op <= 2 ? EXECOM.LUNSAV : unit;
+  SAVCOM.direction = writing ? 1 : 0;
+  SAVCOM.wa = 1;
+  bool ok = true;
+  std::unique_ptr<Staged> staged;
+  try {
+    if (op == 101 || op == 201) {
+      WAOPEN(unit, std::string(filnam::outputFull(11), filnam::kFull), 2);
+      GETTTL("SAVED MAP", SAVCOM.title, "");
+      SAVCOM.header[0] = 0;
+      if (op == 101) SAVCOM.header[2] &= ~0xFF;
+      stamps::writeHead(unit, SAVCOM.title, SAVCOM.stamp, SAVCOM.wa);
+      SAVINT(SAVCOM.header, 3);
+    } else if (op == 102 || op == 202) {
+      WAOPEN(unit, std::string(filnam::inputFull(11), filnam::kFull), -1);
+      stamps::readHead(unit, SAVCOM.title, SAVCOM.stamp, SAVCOM.wa);
+      SAVINT(SAVCOM.header, 3);
+      if (SAVCOM.header[0] != 0) throw Corrupt{""};
+    }
+    if (writing) {
+      moveBlocks(live());
+    } else {
+      staged = std::make_unique<Staged>();
+      moveBlocks(staged->image());
+    }
+  } catch (const Corrupt& c) {
+    ok = false;
+    if (c.what.empty()) SHWMSG("SAVED MAP FILE FORMAT SUPERSEDED");
+    else SHWMSG("SAVED MAP FILE CORRUPT: " + c.what);
+  } catch (const WaError& e) {
+    // A short file is read past its end; nothing has been taken from it.
+    if (op <= 2) {
+      WACLOS(unit);
+      throw;
+    }
+    ok = false;
+    SHWMSG(writing ? std::string(e.what()) : "SAVED MAP FILE TRUNCATED");
+  }
+  if (op > 2 && wafile::isOpen(unit)) WACLOS(unit);
+  if (ok && staged) {
+    commit(*staged);
+    if (op == 102 || op == 202) {
+      // Nothing is written through a name the file brought.
+      for (int32_t k = 1; k <= filnam::kTypes; ++k) {
+        std::memset(filnam::outputBase(k), ' ', filnam::kBase);
+        std::memset(filnam::outputFull(k), ' ', filnam::kFull);
+        std::memcpy(filnam::outputFull(k), "NOT-SET", 7);
+      }
+    }
+    if (op == 102) LODLUT(WSLUT.LUTBLU, WSLUT.LUTGRN, WSLUT.LUTRED, CURDEV.LUTLEN);
+  }
+  EXECOM.DBGLEV = dbglev;
+  EXECOM.TRCLEV = trclev;
+  std::memcpy(filnam::inputFull(2), keep2, 50);
+  std::memcpy(filnam::inputFull(9), keep9, 50);
+  EXECOM.TSKOK = ok ? 1 : 0;
+}
