@@ -20,4 +20,7 @@ constexpr int MAPSTARTED = 1, MTYPE = 2, NOVLAY = 9, GRIDSW = 10, NREG = 11, SIT
               LINVAR = 22, KNDLEG = 26, NATTS = 30, QMETH1 = 31, QMETH2 = 32, QPARM1 = 33, QPARM2 = 34,
               DIAGTY = 40, STATTY = 41, COLMOD = 51, ENTERED = 60, MENU = 61, DEVICE = 70, FAST = 71,
               FILTYP = 72, RASTER = 73, LOCDEV = 74, SAMODE = 90, MAPMOD = 92, MTPROG = 100;
+// Layout counts of the map (NREG above is word 11).
+constexpr int NZQNT = 12, NSQNT = 13, NLQNT = 14, NTXOVL = 15, NMKOVL = 16, NLNOVL = 17, NSTRNG = 18,
+              NPLOVL = 19;
 }

@@ -5,6 +5,17 @@
 
 #include <cstdint>
 
+// Current overlay numbers: the drawing styles and the feature-code range of
+// the layer being laid out or drawn.
+struct OVLCUR_t {
+  int32_t LINNUM;  // line number
+  int32_t MRKNUM;  // marker number
+  int32_t TXTNUM;  // text number
+  int32_t POLNUM;  // polygon number
+  int32_t FCFRST;  // first feature code
+  int32_t FCLAST;  // last feature code
+};
+
 struct MAPCOM_t {
   int32_t NDISP;   // display items
   int32_t NQLST1;  // quantisation list of variate 1
@@ -27,6 +38,18 @@ struct MAPCOM_t {
   char FINFUL[30][50];
   char FOTBAS[30][40];
   char FOTFUL[30][50];
+  // Map display: the current projection code and region, the typed-string
+  // buffer, the overlay numbers, the digitised radius (kilometres on a
+  // geographic map, else map units) and the digitised object's window.
+  int32_t MAPPRJ;
+  int32_t CURREG;
+  char STRTXT[80];
+  OVLCUR_t OVLCUR;
+  float DIGRAD;
+  float FSTWND[4];
 };
+
+// The saved map moves the block's first 7552 bytes: every field must lie there.
+static_assert(sizeof(MAPCOM_t) <= 7552, "MAPCOM outgrows the saved map");
 
 extern MAPCOM_t MAPCOM;

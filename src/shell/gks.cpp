@@ -13,6 +13,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "shell/backend.h"
@@ -51,6 +52,7 @@ constexpr size_t kFontCacheLimit = 4096;
 struct Device {
   shell::IndexPlane* print = nullptr;
   std::unique_ptr<QPainter> dc;  // held between GETDRAWDC and RELDRAWDC
+  std::unique_ptr<QPainter> idc;  // its twin on the item plane
   int w = 640, h = 480;
   int reqw = 0, reqh = 0, chw = 0, chh = 0;
   int keyw = 0, keyh = 0, keyfont = 0;
@@ -60,6 +62,7 @@ struct Device {
 };
 
 struct State {
+  int item = 0;  // display item of what is drawn now
   Attr attr;
   Xform xf;
   Device dev;
@@ -122,26 +125,49 @@ void recompute() {
     x.clip = deviceRect();
   }
   if (S().dev.dc) S().dev.dc->setClipRect(x.clip);
+  if (S().dev.idc) S().dev.idc->setClipRect(x.clip);
 }
 
-// The painter of the held device context, or one for this primitive only.
+std::unique_ptr<QPainter> painterOn(QImage& image) {
+  auto p = std::make_unique<QPainter>(&image);
+  p->setRenderHint(QPainter::Antialiasing, false);
+  p->setRenderHint(QPainter::TextAntialiasing, false);
+  p->setClipRect(S().xf.clip);
+  return p;
+}
+
+QColor ink(int index) { return QColor::fromRgb(shell::IndexPlane::ink(index)); }
+
+// The painters of the held device context, or a pair for this primitive
+// only. paint(f) runs f(painter, colour) on the index plane with colour(i)
+// the ink of palette index i, then on the item plane with every colour the
+// current item's.
 class Dc {
  public:
   Dc() {
     if (S().dev.dc) {
       p_ = S().dev.dc.get();
+      ip_ = S().dev.idc.get();
     } else {
-      own_ = std::make_unique<QPainter>(&plane().image());
-      own_->setRenderHint(QPainter::Antialiasing, false);
-      own_->setRenderHint(QPainter::TextAntialiasing, false);
-      own_->setClipRect(S().xf.clip);
+      own_ = painterOn(plane().image());
+      iown_ = painterOn(plane().items());
       p_ = own_.get();
+      ip_ = iown_.get();
     }
   }
   ~Dc() {
     if (own_) {
       own_->end();
+      iown_->end();
       shell::backend().planeChanged();
+    }
+  }
+  template <class F>
+  void paint(F f) {
+    f(*p_, [](int index) { return ink(index); });
+    if (ip_) {
+      QColor item = QColor::fromRgb(shell::IndexPlane::itemInk(S().item));
+      f(*ip_, [item](int) { return item; });
     }
   }
   QPainter* operator->() { return p_; }
@@ -149,13 +175,12 @@ class Dc {
 
  private:
   QPainter* p_ = nullptr;
-  std::unique_ptr<QPainter> own_;
+  QPainter* ip_ = nullptr;
+  std::unique_ptr<QPainter> own_, iown_;
 };
 
-QColor ink(int index) { return QColor::fromRgb(shell::IndexPlane::ink(index)); }
-
-QPen makePen(int index, int style) {
-  QPen pen(ink(index));
+QPen makePen(const QColor& colour, int style) {
+  QPen pen(colour);
   pen.setWidth(1);
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::MiterJoin);
@@ -169,7 +194,9 @@ QPen makePen(int index, int style) {
   return pen;
 }
 
-QBrush makeBrush(int index, bool hatched) { return QBrush(ink(index), hatched ? Qt::CrossPattern : Qt::SolidPattern); }
+QBrush makeBrush(const QColor& colour, bool hatched) {
+  return QBrush(colour, hatched ? Qt::CrossPattern : Qt::SolidPattern);
+}
 
 const QPoint* convert(int32_t n, const float* px, const float* py) {
   auto& buf = S().dev.points;
@@ -283,6 +310,8 @@ int fontCacheSize() { return static_cast<int>(S().cache.size()); }
 void reset() {
   if (S().dev.dc) S().dev.dc->end();
   S().dev.dc.reset();
+  if (S().dev.idc) S().dev.idc->end();
+  S().dev.idc.reset();
   S() = State();
   for (int i = 0; i < 256; ++i) S().pal[i] = qRgb(i, i, 0);
   S().faces.fill("DejaVu Sans Mono");
@@ -321,10 +350,14 @@ void GCLRWK(int32_t, int32_t) {
   if (S().dev.print) return;
   {
     Dc dc;
-    dc->save();
-    dc->setClipping(false);
-    dc->fillRect(plane().image().rect().united(QRect(0, 0, 5000, 5000)), ink(0));
-    dc->restore();
+    int keep = std::exchange(S().item, 0);
+    dc.paint([](QPainter& p, auto colour) {
+      p.save();
+      p.setClipping(false);
+      p.fillRect(plane().image().rect().united(QRect(0, 0, 5000, 5000)), colour(0));
+      p.restore();
+    });
+    S().item = keep;
   }
   recompute();
 }
@@ -379,9 +412,11 @@ void GPL(int32_t n, const float* px, const float* py) {
   if (n < 2 || !px || !py) return;
   const QPoint* pts = convert(n, px, py);
   Dc dc;
-  dc->setPen(makePen(S().attr.lineColour, S().attr.penStyle));
-  dc->setBrush(Qt::NoBrush);
-  dc->drawPolyline(pts, n);
+  dc.paint([&](QPainter& p, auto colour) {
+    p.setPen(makePen(colour(S().attr.lineColour), S().attr.penStyle));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(pts, n);
+  });
 }
 
 void GPM(int32_t n, const float* px, const float* py) {
@@ -389,17 +424,19 @@ void GPM(int32_t n, const float* px, const float* py) {
   const QPoint* pts = convert(n, px, py);
   bool plus = S().dev.h > 400;
   Dc dc;
-  dc->setPen(QPen(ink(S().attr.markerColour), 1));
-  for (int32_t i = 0; i < n; ++i) {
-    QPoint p = pts[i];
-    dc->drawPoint(p);
-    if (plus) {
-      dc->drawPoint(p + QPoint(1, 0));
-      dc->drawPoint(p + QPoint(-1, 0));
-      dc->drawPoint(p + QPoint(0, 1));
-      dc->drawPoint(p + QPoint(0, -1));
+  dc.paint([&](QPainter& dp, auto colour) {
+    dp.setPen(QPen(colour(S().attr.markerColour), 1));
+    for (int32_t i = 0; i < n; ++i) {
+      QPoint p = pts[i];
+      dp.drawPoint(p);
+      if (plus) {
+        dp.drawPoint(p + QPoint(1, 0));
+        dp.drawPoint(p + QPoint(-1, 0));
+        dp.drawPoint(p + QPoint(0, 1));
+        dp.drawPoint(p + QPoint(0, -1));
+      }
     }
-  }
+  });
 }
 
 void GTX(float px, float py, const std::string& text, int32_t n) {
@@ -410,24 +447,26 @@ void GTX(float px, float py, const std::string& text, int32_t n) {
   const auto& a = S().attr;
   QPoint at(WCTODCX(px), WCTODCY(py));
   Dc dc;
-  dc->setFont(*d.font);
-  dc->setPen(ink(a.textColour));
   QFontMetrics fm(*d.font);
-  auto draw = [&](QPoint p, const QString& s) {
-    int x = p.x(), y = p.y();
-    if (a.halign == 2) x -= fm.horizontalAdvance(s) / 2;
-    if (a.valign == 1) y += fm.ascent();
-    dc->drawText(QPoint(x, y), s);
-  };
   QString s = QString::fromLatin1(text.data(), n);
-  if (a.path == 3) {
-    for (int i = 0; i < n; ++i) draw(at + QPoint(0, i * d.chh), s.mid(i, 1));
-    return;
-  }
-  int k = 0;
-  while (k < n && s[k] == QLatin1Char(' ')) ++k;
-  if (k == n) k = 0;
-  draw(at + QPoint(k * d.reqw, 0), s.mid(k));
+  dc.paint([&](QPainter& dp, auto colour) {
+    dp.setFont(*d.font);
+    dp.setPen(colour(a.textColour));
+    auto draw = [&](QPoint p, const QString& t) {
+      int x = p.x(), y = p.y();
+      if (a.halign == 2) x -= fm.horizontalAdvance(t) / 2;
+      if (a.valign == 1) y += fm.ascent();
+      dp.drawText(QPoint(x, y), t);
+    };
+    if (a.path == 3) {
+      for (int i = 0; i < n; ++i) draw(at + QPoint(0, i * d.chh), s.mid(i, 1));
+      return;
+    }
+    int k = 0;
+    while (k < n && s[k] == QLatin1Char(' ')) ++k;
+    if (k == n) k = 0;
+    draw(at + QPoint(k * d.reqw, 0), s.mid(k));
+  });
 }
 
 void GFA(int32_t n, const float* px, const float* py, int32_t edge) {
@@ -435,12 +474,14 @@ void GFA(int32_t n, const float* px, const float* py, int32_t edge) {
   const QPoint* pts = convert(n, px, py);
   const auto& a = S().attr;
   Dc dc;
-  dc->setBrush(makeBrush(a.fillColour, a.interior == 3));
-  if (edge != 0)
-    dc->setPen(makePen(a.lineColour, 0));
-  else
-    dc->setPen(Qt::NoPen);
-  dc->drawPolygon(pts, n, Qt::OddEvenFill);
+  dc.paint([&](QPainter& p, auto colour) {
+    p.setBrush(makeBrush(colour(a.fillColour), a.interior == 3));
+    if (edge != 0)
+      p.setPen(makePen(colour(a.lineColour), 0));
+    else
+      p.setPen(Qt::NoPen);
+    p.drawPolygon(pts, n, Qt::OddEvenFill);
+  });
 }
 
 void WFILLRECT(float xmin, float xmax, float ymin, float ymax) {
@@ -452,10 +493,12 @@ void WFILLRECT(float xmin, float xmax, float ymin, float ymax) {
   const auto& a = S().attr;
   Dc dc;
   QRect inner(QPoint(l, t), QPoint(r - 1, b - 1));
-  dc->fillRect(inner, makeBrush(a.fillColour, a.interior != 1));
-  dc->setPen(makePen(a.fillColour, 0));
-  dc->setBrush(Qt::NoBrush);
-  dc->drawRect(QRect(l, t, r - l - 1, b - t - 1));
+  dc.paint([&](QPainter& p, auto colour) {
+    p.fillRect(inner, makeBrush(colour(a.fillColour), a.interior != 1));
+    p.setPen(makePen(colour(a.fillColour), 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(l, t, r - l - 1, b - t - 1));
+  });
 }
 
 void GSLN(int32_t ltype) { S().attr.penStyle = (ltype >= 1 && ltype <= 5) ? ltype - 1 : 0; }
@@ -545,6 +588,10 @@ void WQPIXEL(int32_t, float px, float py, int32_t&, int32_t& col) { WGETPIXEL(WC
 
 void WGETPIXEL(int32_t ix, int32_t iy, int32_t& col) { col = plane().at(ix, iy); }
 
+void WSETITM(int32_t item) { S().item = item; }
+void WQITEM(int32_t, float px, float py, int32_t& item) { WGETITM(WCTODCX(px), WCTODCY(py), item); }
+void WGETITM(int32_t ix, int32_t iy, int32_t& item) { item = plane().itemAt(ix, iy); }
+
 void INITGRAPHICS() {
   for (int i = 0; i < 256; ++i) S().pal[i] = qRgb(i, i, 0);
   shell::IndexPlane& screen = shell::backend().plane();
@@ -560,10 +607,8 @@ void GETDRAWDC() {
     shell::log() << "Error already got DC\n";
     return;
   }
-  d.dc = std::make_unique<QPainter>(&plane().image());
-  d.dc->setRenderHint(QPainter::Antialiasing, false);
-  d.dc->setRenderHint(QPainter::TextAntialiasing, false);
-  d.dc->setClipRect(S().xf.clip);
+  d.dc = painterOn(plane().image());
+  d.idc = painterOn(plane().items());
   SELECTPAL();
   BUSYCURSOR();
   makeNewFont();
@@ -579,6 +624,8 @@ void RELDRAWDC() {
   IDLECURSOR();
   d.dc->end();
   d.dc.reset();
+  d.idc->end();
+  d.idc.reset();
   shell::backend().planeChanged();
 }
 
@@ -600,8 +647,12 @@ void REPAINTHOOK() {
 
 void BLACKOUT() {
   Dc dc;
-  dc->save();
-  dc->setClipping(false);
-  dc->fillRect(plane().image().rect(), ink(0));
-  dc->restore();
+  int keep = std::exchange(S().item, 0);
+  dc.paint([](QPainter& p, auto colour) {
+    p.save();
+    p.setClipping(false);
+    p.fillRect(plane().image().rect(), colour(0));
+    p.restore();
+  });
+  S().item = keep;
 }

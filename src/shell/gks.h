@@ -77,6 +77,13 @@ void WQDISP(int32_t& iw, int32_t& ih, int32_t& ncol);
 void WQPIXEL(int32_t wkid, float px, float py, int32_t& errind, int32_t& col);
 void WGETPIXEL(int32_t ix, int32_t iy, int32_t& col);
 
+// The item plane: what the primitives draw from now on belongs to display
+// item ITEM (from 1; 0 for anything that is no item). The item under a
+// world point or a device pixel; 0 where none was drawn.
+void WSETITM(int32_t item);
+void WQITEM(int32_t wkid, float px, float py, int32_t& item);
+void WGETITM(int32_t ix, int32_t iy, int32_t& item);
+
 // Locator requests: the results are world coordinates of the current
 // transformation. WRQDRAG takes the box to move and returns the moved box.
 void GINLC(int32_t wkid, int32_t lcdnr, int32_t tnr, float ipx, float ipy, int32_t pet, float xmin, float xmax,

@@ -7,17 +7,32 @@ namespace shell {
 
 IndexPlane::IndexPlane(int width, int height) { resize(width, height); }
 
-void IndexPlane::resize(int width, int height) {
+namespace {
+QImage resized(const QImage& old, int width, int height, QRgb blank) {
   QImage next(width > 0 ? width : 1, height > 0 ? height : 1, QImage::Format_RGB32);
-  next.fill(ink(0));
-  if (!image_.isNull()) {
-    int w = std::min(next.width(), image_.width()), h = std::min(next.height(), image_.height());
-    for (int y = 0; y < h; ++y) std::memcpy(next.scanLine(y), image_.constScanLine(y), size_t(w) * 4);
+  next.fill(blank);
+  if (!old.isNull()) {
+    int w = std::min(next.width(), old.width()), h = std::min(next.height(), old.height());
+    for (int y = 0; y < h; ++y) std::memcpy(next.scanLine(y), old.constScanLine(y), size_t(w) * 4);
   }
-  image_ = std::move(next);
+  return next;
+}
+}  // namespace
+
+void IndexPlane::resize(int width, int height) {
+  image_ = resized(image_, width, height, ink(0));
+  items_ = resized(items_, width, height, itemInk(0));
 }
 
-void IndexPlane::fill(int index) { image_.fill(ink(index)); }
+void IndexPlane::fill(int index) {
+  image_.fill(ink(index));
+  items_.fill(itemInk(0));
+}
+
+int IndexPlane::itemAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= items_.width() || y >= items_.height()) return 0;
+  return static_cast<int>(reinterpret_cast<const QRgb*>(items_.constScanLine(y))[x] & 0xFFFFFFu);
+}
 
 int IndexPlane::at(int x, int y) const {
   if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return 0;

@@ -3,6 +3,11 @@
 // the index; painting without antialiasing with the colour (0, 0, index)
 // keeps every pixel an exact index. The palette applies only when the plane
 // is shown, saved or printed, so changing an entry recolours what is drawn.
+//
+// Beside it lies the item plane: for each pixel the display item (from 1)
+// whose zone, line or site was drawn there last, 0 for anything else. It is
+// painted by the same primitives with the item as its colour (24 bits), so
+// it never changes what the index plane holds.
 #pragma once
 
 #include <QImage>
@@ -30,11 +35,17 @@ class IndexPlane {
   // The image painters draw into (only through QPainter with ink colours).
   QImage& image() { return image_; }
   const QImage& image() const { return image_; }
+  // The item plane: ink for an item, the item at (x, y) (0 outside).
+  static QRgb itemInk(int item) { return QRgb(0xFF000000u | (static_cast<unsigned>(item) & 0xFFFFFFu)); }
+  int itemAt(int x, int y) const;
+  QImage& items() { return items_; }
+  const QImage& items() const { return items_; }
   // The plane resolved through PALETTE, as shown on screen.
   QImage resolved(const Palette& palette) const;
 
  private:
   QImage image_;
+  QImage items_;
 };
 
 }  // namespace shell

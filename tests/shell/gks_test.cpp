@@ -347,3 +347,30 @@ TEST_F(Draw, TxtputTrimsAndSkipsBlankTexts) {
   TXTPUT(100, 100, "AB" + std::string(70, ' '));
   EXPECT_GT(count(18, QRect(0, 0, 640, 480)), 10);
 }
+
+TEST_F(Draw, ItemPlaneRecordsTheItemBesideAnUnchangedIndexPlane) {
+  float x[] = {10, 60, 60, 10}, y[] = {10, 10, 60, 60};
+  GSFAIS(1);
+  GSFACI(7);
+  GFA(4, x, y, 0);
+  shell::IndexPlane before = shell::gks::device();
+  WSETITM(12345);
+  GFA(4, x, y, 0);
+  WSETITM(0);
+  line(0, 30, 100, 30);  // drawn over the fill: no item there any more
+  int32_t item = -1;
+  WGETITM(WCTODCX(30), WCTODCY(45), item);
+  EXPECT_EQ(item, 12345);
+  WQITEM(1, 30, 45, item);
+  EXPECT_EQ(item, 12345);
+  WGETITM(WCTODCX(30), WCTODCY(30), item);
+  EXPECT_EQ(item, 0);
+  WGETITM(WCTODCX(80), WCTODCY(80), item);
+  EXPECT_EQ(item, 0);
+  for (int py = 0; py < 100; ++py)
+    for (int px = 0; px < 100; ++px)
+      if (py != WCTODCY(30)) ASSERT_EQ(shell::gks::device().at(px, py), before.at(px, py));
+  GCLRWK(1, 1);
+  WGETITM(WCTODCX(30), WCTODCY(45), item);
+  EXPECT_EQ(item, 0);
+}

@@ -1,0 +1,3 @@
+#include "common/reglst.h"
+
+REGLST_t REGLST;
