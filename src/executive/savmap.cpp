@@ -13,7 +13,9 @@
 #include "common/execom.h"
 #include "common/exstat.h"
 #include "common/graphics_blocks.h"
+#include "common/itemlists.h"
 #include "common/mapcom.h"
+#include "common/reglst.h"
 #include "common/prompts.h"
 #include "common/tskban.h"
 #include "files/dumps.h"
@@ -147,6 +149,10 @@ struct Image {
   EXSTAT_t* sta;
   MAPCOM_t* map;
   WslutBlock* lut;
+  char* maplst;  // the display list: names, flags and types
+  int16_t* dspflg;
+  int16_t* itmtyp;
+  REGLST_t* reglst;
   CurdevBlock* dev;
   char* heading;  // 30 characters
   int32_t* kcolor;
@@ -156,13 +162,20 @@ struct Staged {
   EXSTAT_t sta{};
   MAPCOM_t map{};
   WslutBlock lut{};
+  std::vector<char> maplst = std::vector<char>(itm::kSlots * 16);
+  std::vector<int16_t> dspflg = std::vector<int16_t>(itm::kSlots), itmtyp = std::vector<int16_t>(itm::kSlots);
+  REGLST_t reglst{};
   CurdevBlock dev{};
   char heading[32] = {};
   int32_t kcolor[13] = {};
-  Image image() { return {&sta, &map, &lut, &dev, heading, kcolor}; }
+  Image image() {
+    return {&sta, &map, &lut, maplst.data(), dspflg.data(), itmtyp.data(), &reglst, &dev, heading, kcolor};
+  }
 };
 
-Image live() { return {&EXSTAT, &MAPCOM, &WSLUT, &CURDEV, MAPCOM.HEADNG, KCOLOR}; }
+Image live() {
+  return {&EXSTAT, &MAPCOM, &WSLUT, &MAPLST[0][0], DSPFLG, ITMTYP, &REGLST, &CURDEV, MAPCOM.HEADNG, KCOLOR};
+}
 
 // A saved map that cannot be taken as it stands.
 struct Corrupt {
@@ -188,6 +201,20 @@ void checkCounts(const MAPCOM_t& m) {
   for (int32_t n : {m.NDISP, m.NQLST1, m.NQLST2, m.NTEMP}) check(within(n, 0, EXECOM.MAXITM), "LIST COUNTS");
 }
 
+// Every entry in use names a region of the layout.
+void checkLayout(const EXSTAT_t& s, const REGLST_t& r) {
+  auto regions = [&](const int32_t* reg, int word) {
+    for (int32_t j = 0; j < s.STATES[word - 1]; ++j) check(within(reg[j], 0, layout::kRegions), "LAYOUT REGIONS");
+  };
+  regions(r.ZQREG, st::NZQNT);
+  regions(r.SQREG, st::NSQNT);
+  regions(r.LQREG, st::NLQNT);
+  regions(r.TOREG, st::NTXOVL);
+  regions(r.MOREG, st::NMKOVL);
+  regions(r.LOREG, st::NLNOVL);
+  regions(r.POREG, st::NPLOVL);
+}
+
 void checkDevice(const Image& im) {
   for (int i = 0; i < 11; ++i) check(within(im.kcolor[i], 0, 256), "COLOUR BASES");
   check(within(im.dev->LUTLEN, 0, 256), "DEVICE COLOURS");
@@ -204,12 +231,16 @@ void moveBlocks(const Image& im) {
   if (reading) checkCounts(*im.map);
   DMPMAP();
   moveLut(*im.lut);
-  // Blocks 4 and 5: the display list and the classified values.
-  // Block 6: the layout.
-  {
-    std::vector<int32_t> layout(EXECOM.LENREG / 4, 0);
-    SAVINT(layout.data(), static_cast<int32_t>(layout.size()));
+  // Block 4: the display list.
+  if (const int32_t n = im.map->NDISP; n > 0) {
+    SAVCHR(im.maplst, n * 16);
+    SAVI16(im.dspflg, n);
+    SAVI16(im.itmtyp, n);
   }
+  // Block 5: the classified values of each variate.
+  // Block 6: the layout.
+  savBytes(im.reglst, sizeof(REGLST_t), EXECOM.LENREG / 4);
+  if (reading) checkLayout(*im.sta, *im.reglst);
   moveDev(*im.dev);
   SAVCHR(im.heading, EXECOM.LENHDG);
   SAVINT(im.kcolor, EXECOM.LENKCL / 4);
@@ -220,6 +251,11 @@ void commit(Staged& s) {
   EXSTAT = s.sta;
   std::memcpy(&MAPCOM, &s.map, sizeof(MAPCOM_t));
   WSLUT = s.lut;
+  const size_t n = static_cast<size_t>(s.map.NDISP);
+  std::memcpy(&MAPLST[0][0], s.maplst.data(), n * 16);
+  std::memcpy(DSPFLG, s.dspflg.data(), n * 2);
+  std::memcpy(ITMTYP, s.itmtyp.data(), n * 2);
+  REGLST = s.reglst;
   CURDEV = s.dev;
   std::memcpy(MAPCOM.HEADNG, s.heading, 30);
   std::memcpy(KCOLOR, s.kcolor, sizeof KCOLOR);
@@ -268,6 +304,7 @@ void SAVMAP(int32_t& option) {
       moveBlocks(live());
     } else {
       staged = std::make_unique<Staged>();
+      staged->dev = CURDEV;  // the padding of its names stays as it is
       moveBlocks(staged->image());
     }
   } catch (const Corrupt& c) {
