@@ -351,3 +351,40 @@ end
 }
 
 }  // namespace
+
+namespace {
+
+bool havePython() { return std::system("/usr/bin/python3 -c 'import struct' >/dev/null 2>&1") == 0; }
+
+int savcheck(const std::string& file, const std::string& checks) {
+  std::string cmd = std::string("/usr/bin/python3 ") + TARVO_SOURCE_DIR + "/tools/savcheck/savcheck.py '" + file +
+                    "' " + checks + " >&2";
+  return WEXITSTATUS(std::system(cmd.c_str()));
+}
+
+TEST_F(Savmap, IndependentCheckerDecodesTheSavedMapBlockByBlock) {
+  if (!havePython()) GTEST_SKIP() << "no python3";
+  fillState(1, 5);
+  std::memcpy(REGLST.ZQFUL[1], "WORLD.GEO", 9);
+  REGLST.ZQREG[1] = 2;
+  REGLST.RGWIN[0][0] = -180, REGLST.RGWIN[0][1] = 180, REGLST.RGWIN[0][2] = -90, REGLST.RGWIN[0][3] = 90;
+  REGLST.RGVP[0][0] = 0, REGLST.RGVP[0][1] = 1.25f, REGLST.RGVP[0][2] = 0, REGLST.RGVP[0][3] = 1;
+  std::memcpy(REGLST.STRTXT[0], "A TYPED STRING", 14);
+  saveAs("CHECK");
+  const int32_t words = savmap::kHeadWords + kFixedWords + 4 * 5 + 2 * 3;
+  std::string kcolor;
+  for (int i = 0; i < 13; ++i) kcolor += (i ? "," : "") + std::to_string(KCOLOR[i]);
+  EXPECT_EQ(savcheck(dir / "CHECK.SAV",
+                     "'title=MY SAVED MAP' format=0 natts=0 nreg=2 layout=2,3,1,1,1,1,1,1,2 ndisp=5 nqlst1=0 "
+                     "words=" + std::to_string(words) + " 'item.1=ITEM00001B,1,1' 'item.2=ITEM00002B,0,2' "
+                     "'item.5=ITEM00005B,1,2' 'zq.1=WORLD,,2' 'zq.2=,WORLD.GEO,2' "
+                     "'region.1=-180,180,-90,90,0,1.25,0,1' 'string.1=A TYPED STRING' "
+                     "'heading=FIRST MAP HEADING LINES       ' kcolor=" + kcolor),
+            0);
+  // The checker is no rubber stamp: it sees a wrong value and a short file.
+  EXPECT_EQ(savcheck(dir / "CHECK.SAV", "ndisp=4"), 1);
+  fs::resize_file(dir / "CHECK.SAV", fs::file_size(dir / "CHECK.SAV") - 1024);
+  EXPECT_EQ(savcheck(dir / "CHECK.SAV", ""), 1);
+}
+
+}  // namespace
