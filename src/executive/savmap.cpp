@@ -5,6 +5,9 @@
 #include "executive/savmap.h"
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <memory>
 #include <string>
@@ -29,32 +32,132 @@ SAVCOM_t SAVCOM;
 static_assert(sizeof(MAPCOM_t) <= 7552, "the saved map moves the first 7,552 bytes of MAPCOM");
 static_assert(sizeof(EXSTAT_t) == 404);
 
+namespace {
+
+// The checkpoint is kept in memory as well as in "SAVE.TMP": a restore reads
+// the words back from here, the file holding the same words.
+std::vector<int32_t> memoryCheckpoint;
+size_t memoryWords = 0;  // words of it in use
+bool toMemory = false;
+
+void moveWords(int32_t* a, int32_t n) {
+  if (n <= 0) return;
+  if (toMemory) {
+    const size_t at = static_cast<size_t>(SAVCOM.wa - 1);
+    if (SAVCOM.direction == 1) {
+      if (memoryCheckpoint.size() < at + n) memoryCheckpoint.resize(at + n);
+      std::memcpy(memoryCheckpoint.data() + at, a, static_cast<size_t>(n) * 4);
+      memoryWords = std::max(memoryWords, at + n);
+    } else {
+      if (at + n > memoryWords) throw WaError(" CHECKPOINT READ BEYOND ITS END", -10);
+      std::memcpy(a, memoryCheckpoint.data() + at, static_cast<size_t>(n) * 4);
+    }
+    SAVCOM.wa += n;
+    return;
+  }
+  if (SAVCOM.direction == 1) WAPUTI(SAVCOM.unit, a, n, SAVCOM.wa);
+  else WAGETI(SAVCOM.unit, a, n, SAVCOM.wa);
+}
+
+}  // namespace
+
+// Four characters to a word, the first in the high byte.
+// WORDS words from FROM to TO with the bytes of each word reversed.
+static void swapCopy(const void* from, void* to, int32_t words) {
+  const char* f = static_cast<const char*>(from);
+  char* t = static_cast<char*>(to);
+  int32_t k = 0;
+#if defined(__SSE2__)
+  // Bytes swapped within each half, then the halves of each word.
+  for (; k + 4 <= words; k += 4) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + 4 * k));
+    v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+    v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xB1), 0xB1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(t + 4 * k), v);
+  }
+#endif
+  for (; k < words; ++k) {
+    uint32_t x;
+    std::memcpy(&x, f + 4 * k, 4);
+    x = __builtin_bswap32(x);
+    std::memcpy(t + 4 * k, &x, 4);
+  }
+}
+
+static void packWords(const char* from, uint32_t* to, int32_t words) { swapCopy(from, to, words); }
+static void unpackWords(const uint32_t* from, char* to, int32_t words) { swapCopy(from, to, words); }
+
+// Characters go four to a word, the first in the high byte, as WAPUTC
+// packs them; whole words at a time, since the display list is long.
 void SAVCHR(char* array, int32_t n) {
   if (n <= 0) return;
-  if (SAVCOM.direction == 1) WAPUTC(SAVCOM.unit, array, n, SAVCOM.wa);
-  else WAGETC(SAVCOM.unit, array, n, SAVCOM.wa);
+  const int32_t words = (n + 3) / 4, whole = n / 4;
+  static std::vector<uint32_t> w;  // kept: the display list's names are long
+  uint32_t* p;
+  const size_t at = static_cast<size_t>(SAVCOM.wa - 1);
+  if (toMemory) {
+    // Straight between the block and the kept words.
+    if (SAVCOM.direction == 1 && memoryCheckpoint.size() < at + words) memoryCheckpoint.resize(at + words);
+    if (SAVCOM.direction != 1 && at + words > memoryWords) throw WaError(" CHECKPOINT READ BEYOND ITS END", -10);
+    p = reinterpret_cast<uint32_t*>(memoryCheckpoint.data() + at);
+  } else {
+    if (w.size() < static_cast<size_t>(words)) w.resize(words);
+    p = w.data();
+  }
+  if (toMemory && SAVCOM.direction == 1) {
+    packWords(array, p, whole);
+    if (whole < words) {
+      char tail[4] = {' ', ' ', ' ', ' '};
+      std::memcpy(tail, array + 4 * whole, n - 4 * whole);
+      std::memcpy(&p[whole], tail, 4);
+      p[whole] = __builtin_bswap32(p[whole]);
+    }
+    memoryWords = std::max(memoryWords, at + words);
+    SAVCOM.wa += words;
+  } else if (toMemory) {
+    unpackWords(p, array, whole);
+    if (whole < words) {
+      uint32_t x = __builtin_bswap32(p[whole]);
+      std::memcpy(array + 4 * whole, &x, n - 4 * whole);
+    }
+    SAVCOM.wa += words;
+  } else if (SAVCOM.direction == 1) {
+    packWords(array, p, whole);
+    if (whole < words) {
+      char tail[4] = {' ', ' ', ' ', ' '};
+      std::memcpy(tail, array + 4 * whole, n - 4 * whole);
+      std::memcpy(&p[whole], tail, 4);
+      p[whole] = __builtin_bswap32(p[whole]);
+    }
+    moveWords(reinterpret_cast<int32_t*>(p), words);
+  } else {
+    moveWords(reinterpret_cast<int32_t*>(p), words);
+    unpackWords(p, array, whole);
+    if (whole < words) {
+      uint32_t x = __builtin_bswap32(p[whole]);
+      std::memcpy(array + 4 * whole, &x, n - 4 * whole);
+    }
+  }
 }
 
-void SAVINT(int32_t* array, int32_t n) {
-  if (n <= 0) return;
-  if (SAVCOM.direction == 1) WAPUTI(SAVCOM.unit, array, n, SAVCOM.wa);
-  else WAGETI(SAVCOM.unit, array, n, SAVCOM.wa);
-}
+void SAVINT(int32_t* array, int32_t n) { moveWords(array, n); }
 
 void SAVREA(float* array, int32_t n) {
-  if (n <= 0) return;
-  if (SAVCOM.direction == 1) WAPUTR(SAVCOM.unit, array, n, SAVCOM.wa);
-  else WAGETR(SAVCOM.unit, array, n, SAVCOM.wa);
+  static_assert(sizeof(float) == 4);
+  moveWords(reinterpret_cast<int32_t*>(array), n);
 }
 
 void SAVI16(int16_t* array, int32_t n) {
   if (n <= 0) return;
-  std::vector<int32_t> words((n + 1) / 2, 0);
+  const int32_t count = (n + 1) / 2;
+  static std::vector<int32_t> words;
+  if (words.size() < static_cast<size_t>(count)) words.resize(count);
+  words[count - 1] = 0;
   if (SAVCOM.direction == 1) {
     std::memcpy(words.data(), array, static_cast<size_t>(n) * 2);
-    SAVINT(words.data(), static_cast<int32_t>(words.size()));
+    SAVINT(words.data(), count);
   } else {
-    SAVINT(words.data(), static_cast<int32_t>(words.size()));
+    SAVINT(words.data(), count);
     std::memcpy(array, words.data(), static_cast<size_t>(n) * 2);
   }
 }
@@ -63,7 +166,8 @@ namespace {
 
 // A block held as bytes, moved as whole words.
 void savBytes(void* p, size_t bytes, size_t words) {
-  std::vector<int32_t> w(words, 0);
+  static std::vector<int32_t> w;
+  w.assign(words, 0);
   if (SAVCOM.direction == 1) std::memcpy(w.data(), p, std::min(bytes, words * 4));
   SAVINT(w.data(), static_cast<int32_t>(words));
   if (SAVCOM.direction != 1) std::memcpy(p, w.data(), std::min(bytes, words * 4));
@@ -285,7 +389,9 @@ void SAVMAP(int32_t& option) {
   SAVCOM.direction = writing ? 1 : 0;
   SAVCOM.wa = 1;
   bool ok = true;
-  std::unique_ptr<Staged> staged;
+  // One staged copy for the run: a restore follows every failed task.
+  static std::unique_ptr<Staged> stage;
+  Staged* staged = nullptr;
   try {
     if (op == 101 || op == 201) {
       WAOPEN(unit, std::string(filnam::outputFull(11), filnam::kFull), 2);
@@ -300,18 +406,32 @@ void SAVMAP(int32_t& option) {
       SAVINT(SAVCOM.header, 3);
       if (SAVCOM.header[0] != 0) throw Corrupt{""};
     }
+    toMemory = op <= 2 && (writing || memoryWords > 0);
+    if (op == 1) memoryWords = 0;
     if (writing) {
       moveBlocks(live());
+      if (op == 1) {
+        // The file form: the same words from word 1.
+        toMemory = false;
+        int32_t wa = 1;
+        WAPUTI(EXECOM.LUNSAV, memoryCheckpoint.data(), static_cast<int32_t>(memoryWords), wa);
+      }
+    } else if (toMemory) {
+      // The kept words are the ones this run wrote: they go straight back.
+      moveBlocks(live());
     } else {
-      staged = std::make_unique<Staged>();
+      if (!stage) stage = std::make_unique<Staged>();
+      staged = stage.get();
       staged->dev = CURDEV;  // the padding of its names stays as it is
       moveBlocks(staged->image());
     }
   } catch (const Corrupt& c) {
+    toMemory = false;
     ok = false;
     if (c.what.empty()) SHWMSG("SAVED MAP FILE FORMAT SUPERSEDED");
     else SHWMSG("SAVED MAP FILE CORRUPT: " + c.what);
   } catch (const WaError& e) {
+    toMemory = false;
     // A short file is read past its end; nothing has been taken from it.
     if (op <= 2) {
       WACLOS(unit);
@@ -320,6 +440,7 @@ void SAVMAP(int32_t& option) {
     ok = false;
     SHWMSG(writing ? std::string(e.what()) : "SAVED MAP FILE TRUNCATED");
   }
+  toMemory = false;
   if (op > 2 && wafile::isOpen(unit)) WACLOS(unit);
   if (ok && staged) {
     commit(*staged);

@@ -388,3 +388,22 @@ TEST_F(Savmap, IndependentCheckerDecodesTheSavedMapBlockByBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Savmap, CheckpointFileHoldsTheSavedMapsBlocksFromWordOne) {
+  fillState(1, 9);
+  ASSERT_EQ(run(1), 1);
+  const int32_t words = SAVCOM.wa - 1;
+  saveAs("SAME");
+  std::vector<int32_t> checkpoint(words), saved(words);
+  int32_t wa = 1;
+  WAGETI(EXECOM.LUNSAV, checkpoint.data(), words, wa);
+  WAOPEN(EXECOM.LUNDAT[1], "SAME.SAV", -1);
+  wa = savmap::kHeadWords + 1;
+  WAGETI(EXECOM.LUNDAT[1], saved.data(), words, wa);
+  WACLOS(EXECOM.LUNDAT[1]);
+  EXPECT_EQ(checkpoint, saved);
+}
+
+}  // namespace
