@@ -393,9 +393,11 @@ namespace {
 
 TEST_F(Savmap, CheckpointFileHoldsTheSavedMapsBlocksFromWordOne) {
   fillState(1, 9);
+  std::memcpy(filnam::outputFull(11), "SAME.SAV", 8);
   ASSERT_EQ(run(1), 1);
   const int32_t words = SAVCOM.wa - 1;
-  saveAs("SAME");
+  dialogs.replies = {"SAME"};
+  ASSERT_EQ(run(101), 1);
   std::vector<int32_t> checkpoint(words), saved(words);
   int32_t wa = 1;
   WAGETI(EXECOM.LUNSAV, checkpoint.data(), words, wa);
