@@ -548,17 +548,6 @@ void cycle(Entry& e, bool fromPick) {
   }
 }
 
-// A file we may update: writable for us, and not marked read-only (which a
-// privileged user could otherwise write through).
-bool writable(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::perms p = fs::status(path, ec).permissions();
-  fs::perms dir = fs::status(fs::path(path).parent_path(), ec).permissions();
-  fs::perms w = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-  return ::access(path.c_str(), W_OK) == 0 && (p & w) != fs::perms::none && (dir & w) != fs::perms::none;
-}
-
 // S1-S3: the output file, the checkpoint and the menu file.
 void openFiles() {
   seq::close(EXECOM.LUNLOG);
@@ -569,10 +558,10 @@ void openFiles() {
   files::ResolvedPath here = files::resolvePath("TARVO.MEN");
   std::error_code ec;
   if (!(here.ok() && std::filesystem::is_regular_file(here.path, ec))) {
-    // The shipped menu file is updated in place; where the system directory
-    // cannot be written, a copy in the working directory takes the updates.
+    // Shipped files are never written: a copy of the shipped menu file in
+    // the working directory takes the updates.
     files::ResolvedPath sys = files::resolvePath("\\TARVO\\TARVO.MEN");
-    if (sys.ok() && std::filesystem::is_regular_file(sys.path, ec) && !writable(sys.path)) {
+    if (sys.ok() && std::filesystem::is_regular_file(sys.path, ec)) {
       std::filesystem::copy_file(sys.path, "TARVO.MEN", std::filesystem::copy_options::overwrite_existing, ec);
       if (ec) {
         logLine(" MENU FILE CANNOT BE COPIED: " + ec.message());

@@ -7,3 +7,13 @@ void DMPMAP();  // 2: the map state's counts and state words
 void DMPGHD();  // 2: the geographic header with its title
 void DMPAHD();  // 2: the attribute header
 void DMPCHD();  // 3: the areas header
+
+// The current geographic records and the map layout.
+void DMPZON();  // 3: the current zone
+void DMPPOL();  // 2: the current polygon
+void DMPSEG();  // 3: the current segment
+void DMPFST();  // 2: the current fast polygon
+void DMPPWN();  // 2: the current polygon-window entry
+void DMPNET();  // 2: the current line network
+void DMPPNT();  // 2: the current point
+void DMPREG();  // 3: the map layout

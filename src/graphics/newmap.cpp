@@ -8,6 +8,7 @@
 #include "common/exstat.h"
 #include "common/fortran.h"
 #include "common/graphics_blocks.h"
+#include "common/itemlists.h"
 #include "common/mapcom.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
@@ -136,8 +137,12 @@ void NEWMAP(int32_t& op) {
     put(filnam::inputBase(2), filnam::kBase, "*DEFHARD");
     for (int32_t k : {12, 13, 18}) put(filnam::inputBase(k), filnam::kBase, "*DEFAULT");
   }
+  for (int32_t i = 0; i < EXECOM.MAXITM; ++i) ITMCLS[0][i] = itm::kExcluded;
   MAPCOM.NDISP = 0;
   MAPCOM.NQLST1 = 0;
   MAPCOM.NQLST2 = 0;
+  MAPCOM.OVLCUR.LINNUM = 1;
+  MAPCOM.OVLCUR.MRKNUM = 1;
+  MAPCOM.OVLCUR.TXTNUM = 1;
   if (!start && CURDEV.WKID < 0) fail("DEVICE FILE NOT DEFINED");
 }

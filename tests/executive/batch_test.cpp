@@ -253,8 +253,18 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   for (const char* part : {"Map", "Zone legend", "Sites legend", "Symbol and line kinds", "GIS legend", "Descriptions",
                            "Diagrams", "Palette", "Whole display"})
     script += std::string("pick \"") + part + "\"\n";
+  script += "previous\n";
+  // The map display: file, items, layout with an overlay, window, digitising, drawing.
+  script += "menu \"Map\" \"Geographic file\"\nreply \"MINE\"\n"
+            "menu \"Map\" \"Items\"\npick \"All zones\"\n"
+            "menu \"Map\" \"Layout\"\npick \"One region of zones\"\n"
+            "menu \"Map\" \"Layout\"\npick \"Line overlay\"\nreply \"2\"\nreply \"1\"\nreply \"9\"\nreply \"COAST\"\n"
+            "menu \"Map\" \"Window\"\npick \"Whole file\"\n"
+            "menu \"Map\" \"Digitise\"\npick \"Polygon\"\n"
+            "point 100 100\npoint 200 100\npoint 200 200\npoint 100 200\npoint 101 101\n"
+            "menu \"Map\" \"Draw map\"\n";
   // Saved maps, printing and redrawing.
-  script += "previous\nmenu \"File\" \"Save the map\"\nreply \"WALK\"\nreply \"A WALK\"\n"
+  script += "menu \"File\" \"Save the map\"\nreply \"WALK\"\nreply \"A WALK\"\n"
             "menu \"File\" \"Restore a saved map\"\nreply \"WALK\"\n"
             "menu \"File\" \"Printer set-up\"\n"
             "menu \"File\" \"Print the map\"\nprint \"walk.pdf\"\n"
