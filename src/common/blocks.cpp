@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/attarr.h"
 #include "common/execom.h"
 #include "common/exstat.h"
 #include "common/mapcom.h"
@@ -8,6 +9,7 @@
 EXECOM_t EXECOM;
 EXSTAT_t EXSTAT;
 MAPCOM_t MAPCOM;
+ATTARR_t ATTARR;
 
 namespace common {
 

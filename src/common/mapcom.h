@@ -47,6 +47,33 @@ struct MAPCOM_t {
   OVLCUR_t OVLCUR;
   float DIGRAD;
   float FSTWND[4];
+  // Attribute selection ATTSEL, per variate (index v - 1); texts padded to
+  // whole words. STRTXT above keeps the text last typed to find an attribute.
+  char ATUNIT[2][12];  // 10 characters
+  char ATDESC[2][32];  // 30 characters
+  int32_t NATREC[2];
+  int32_t NTOCLS[2];
+  int32_t ATTNUM[2];
+  // Quantisation QNTDEF, per variate; limit k is RANGES[v - 1][k - 1].
+  int32_t NCLASS[2];
+  float RANGES[2][17];
+  int32_t NINCLS[2][16];
+  float QPCT[2][16];
+  float QINFO[2][8];
+  int32_t NCOLRS;
+  int32_t NMISS;
+  int32_t NEXCL;
+  // Zone legend LEGDEF; LEGANN(l, k, v) is LEGANN[v - 1][k - 1][l - 1].
+  char LEGANN[2][16][2][6];
+  char LEGTTL[3][16];
+  char LEGFMT[2][10];
+  char LEGHDR[2][9];
+  char LEGPAD[2];
+  char LEGBUF[80];
+  int32_t LEGFRM;
+  int32_t SHOHDR, SHOCNT, SHOMIS, SHOEXC, SHOUNT, SHOTTL;
+  // Number format of the lines and sites legend (blank: automatic).
+  char SLGFMT[12];
 };
 
 // The saved map moves the block's first 7552 bytes: every field must lie there.

@@ -35,8 +35,8 @@ int32_t recordAddress(int32_t n) {
 
 }  // namespace
 
-void ATTRHD(int32_t unit, const std::string& name, int32_t& status) {
-  WAOPEN(unit, name, 1);
+void ATTRHD(int32_t unit, const std::string& name, int32_t& status, int32_t mode) {
+  WAOPEN(unit, name, mode);
   int32_t wa = 1;
   status = stamps::readHeader(unit, FileKind::Attribute, ATTCOM.ATTTTL, ATTCOM.ATTIDT, ATTCOM.HDR, wa);
   if (status == 0 && !headerFits(unit, ATTCOM.HDR)) {

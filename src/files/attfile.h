@@ -34,8 +34,8 @@ constexpr int32_t kMaxItems = 30000;
 
 // Opens NAME for update and reads title, stamp and header. STATUS 0, or 99
 // after its message when the version is not 2 or the header does not fit;
-// the file stays open.
-void ATTRHD(int32_t unit, const std::string& name, int32_t& status);
+// the file stays open. MODE is WAOPEN's: -1 for a file that is only read.
+void ATTRHD(int32_t unit, const std::string& name, int32_t& status, int32_t mode = 1);
 // Reads record N: description and units into ATTCOM, NITEMS values. A
 // record outside the file refuses it (WaError, status 99).
 void ATTRRC(int32_t unit, int32_t n, float* values);

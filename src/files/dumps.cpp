@@ -86,6 +86,56 @@ void DMPCHD() {
   logLine(" NO AREAS" + formatI(CMBCOM.HDR.NAREAS, 5));
 }
 
+void DMPSEL() {
+  if (EXECOM.DBGLEV < 2) return;
+  logLine(" NO ATTR IN RECORD" + ints({MAPCOM.NATREC[0], MAPCOM.NATREC[1]}, 5) + " NO TO BE CLASSIFIED=" +
+          ints({MAPCOM.NTOCLS[0], MAPCOM.NTOCLS[1]}, 5));
+  for (int v = 0; v < 2; ++v) {
+    logLine(" VAR NO" + formatI(v + 1, 2) + formatA(std::string_view(MAPCOM.ATDESC[v], 30), 30) +
+            formatA(std::string_view(MAPCOM.ATUNIT[v], 10), 10));
+    std::string s = "       CURRENT ATTR." + formatI(MAPCOM.ATTNUM[v], 4) + " DESC SCREEN VP ";
+    for (float x : MAPCOM.VIEWD) s += fortran::formatF(x, 6, 1);
+    logLine(s);
+  }
+}
+
+void DMPQNT() {
+  if (EXECOM.DBGLEV < 2) return;
+  logLine(" XXX QUANT XX NO CLASSES=" + ints({MAPCOM.NCLASS[0], MAPCOM.NCLASS[1]}, 3) + " NO COLOURS=" +
+          formatI(MAPCOM.NCOLRS, 5));
+  logLine(" RANGES");
+  for (int k = 0; k < 17; ++k)
+    logLine(' ' + fortran::formatF(MAPCOM.RANGES[0][k], 10, 2) + fortran::formatF(MAPCOM.RANGES[1][k], 10, 2));
+  logLine(" NO ZONES IN CLASSES");
+  for (int k = 0; k < 16; ++k) logLine(' ' + ints({MAPCOM.NINCLS[0][k], MAPCOM.NINCLS[1][k]}, 4));
+  logLine(" QUANT INFO");
+  for (int v = 0; v < 2; ++v) {
+    std::string s = " ";
+    for (float x : MAPCOM.QINFO[v]) s += formatG(x, 10, 2);
+    logLine(s);
+  }
+}
+
+void DMPVAL(const float* values) {
+  if (EXECOM.DBGLEV < 3) return;
+  logLine(" XX ATTR VALS XX");
+  for (int i = 0; i < 40; i += 5) {
+    std::string s = " ";
+    for (int k = i; k < i + 5; ++k) s += formatG(values[k], 12, 6);
+    logLine(s);
+  }
+}
+
+void DMPPTR(const int16_t* pointers) {
+  if (EXECOM.DBGLEV < 3) return;
+  logLine(" FIRST 40 POINTERS");
+  for (int i = 0; i < 40; i += 10) {
+    std::string s = " ";
+    for (int k = i; k < i + 10; ++k) s += formatI(pointers[k], 7);
+    logLine(s);
+  }
+}
+
 namespace {
 
 // Lines of VALUES written by FORMAT, a repeated group.

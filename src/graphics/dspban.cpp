@@ -31,7 +31,8 @@ void DSPBAN() {
   }
 }
 
-void BIVCEL(int32_t p, int32_t q, int32_t n1, int32_t n2, int32_t& cell) {
+void BIVCEL(int32_t p, int32_t q, int32_t& cell) {
+  const int32_t n1 = MAPCOM.NCLASS[0], n2 = MAPCOM.NCLASS[1];
   auto position = [](int32_t c, int32_t n) {
     static const int32_t table[3][4] = {{1, 7, 7, 7}, {1, 4, 7, 7}, {1, 3, 5, 7}};
     if (n < 2) n = 2;
@@ -43,7 +44,9 @@ void BIVCEL(int32_t p, int32_t q, int32_t n1, int32_t n2, int32_t& cell) {
   cell = 7 * (position(p, n1) - 1) + position(q, n2);
 }
 
-void CLSRMP(int32_t icls, int32_t n1, int32_t& ires) {
-  float step = 120.0f / static_cast<float>(n1 - 1);
+void CLSRMP(int32_t icls, int32_t& ires) {
+  const int32_t n1 = MAPCOM.NCLASS[0];
+  // One class (or none) takes the start of the ramp.
+  float step = n1 > 1 ? 120.0f / static_cast<float>(n1 - 1) : 0.0f;
   ires = static_cast<int32_t>(std::trunc((icls - 1) * step + 1.5f));
 }

@@ -35,11 +35,12 @@ float COSD(float a);
 float SIND(float a);
 
 void DSPBAN();
-// CELL of the 7 x 7 bivariate matrix for primary class P of N1 classes and
-// secondary class Q of N2 (2 to 4 each).
-void BIVCEL(int32_t p, int32_t q, int32_t n1, int32_t n2, int32_t& cell);
-// Position 1..121 on the class colour ramp of class ICLS of N1 classes.
-void CLSRMP(int32_t icls, int32_t n1, int32_t& ires);
+// CELL of the 7 x 7 bivariate matrix for primary class P and secondary
+// class Q, with the class counts NCLASS of the quantisation (2 to 4 each).
+void BIVCEL(int32_t p, int32_t q, int32_t& cell);
+// Position 1..121 on the class colour ramp of class ICLS of the primary
+// variate's NCLASS classes.
+void CLSRMP(int32_t icls, int32_t& ires);
 
 // Colours.
 void GETCOL(float& b, float& g, float& r);

@@ -144,5 +144,18 @@ void NEWMAP(int32_t& op) {
   MAPCOM.OVLCUR.LINNUM = 1;
   MAPCOM.OVLCUR.MRKNUM = 1;
   MAPCOM.OVLCUR.TXTNUM = 1;
+  // No attribute chosen yet; class annotations and legend texts blank.
+  MAPCOM.ATTNUM[0] = MAPCOM.ATTNUM[1] = 0;
+  std::memset(MAPCOM.LEGANN, ' ', sizeof MAPCOM.LEGANN);
+  if (start) {
+    std::memset(MAPCOM.ATUNIT, ' ', sizeof MAPCOM.ATUNIT);
+    std::memset(MAPCOM.ATDESC, ' ', sizeof MAPCOM.ATDESC);
+    std::memset(MAPCOM.STRTXT, ' ', sizeof MAPCOM.STRTXT);
+    std::memset(MAPCOM.LEGTTL, ' ', sizeof MAPCOM.LEGTTL);
+    std::memset(MAPCOM.LEGFMT, ' ', sizeof MAPCOM.LEGFMT);
+    std::memset(MAPCOM.LEGHDR, ' ', sizeof MAPCOM.LEGHDR);
+    std::memset(MAPCOM.LEGBUF, ' ', sizeof MAPCOM.LEGBUF);
+    std::memset(MAPCOM.SLGFMT, ' ', sizeof MAPCOM.SLGFMT);
+  }
   if (!start && CURDEV.WKID < 0) fail("DEVICE FILE NOT DEFINED");
 }

@@ -219,15 +219,20 @@ TEST(Colours, SimulationLayersFollowTheComponents) {
 
 TEST(Colours, ClassPositions) {
   int32_t cell = 0, pos = 0;
-  BIVCEL(2, 3, 3, 3, cell);
+  MAPCOM.NCLASS[0] = MAPCOM.NCLASS[1] = 3;
+  BIVCEL(2, 3, cell);
   EXPECT_EQ(cell, 28);
-  BIVCEL(4, 1, 4, 2, cell);
+  MAPCOM.NCLASS[0] = 4;
+  MAPCOM.NCLASS[1] = 2;
+  BIVCEL(4, 1, cell);
   EXPECT_EQ(cell, 43);
-  CLSRMP(3, 5, pos);
+  MAPCOM.NCLASS[0] = 5;
+  CLSRMP(3, pos);
   EXPECT_EQ(pos, 61);
-  CLSRMP(1, 5, pos);
+  CLSRMP(1, pos);
   EXPECT_EQ(pos, 1);
-  CLSRMP(10, 10, pos);
+  MAPCOM.NCLASS[0] = 10;
+  CLSRMP(10, pos);
   EXPECT_EQ(pos, 121);
 }
 

@@ -1,0 +1,118 @@
+// PRPQNT: "PREPARE FOR QUANTISATION". Fixes each variate's assignment range
+// by its choice of extremes and clears the missing and excluded counts and
+// the legends. Refuses an unknown option and a range holding no value.
+#include <algorithm>
+#include <string>
+
+#include "common/attarr.h"
+#include "common/execom.h"
+#include "common/exstat.h"
+#include "common/fortran.h"
+#include "common/mapcom.h"
+#include "common/prompts.h"
+#include "common/seqfile.h"
+#include "common/tskban.h"
+#include "files/dumps.h"
+#include "files/nicint.h"
+#include "graphics/hilayer.h"
+
+namespace {
+
+using fortran::formatG;
+using fortran::formatI;
+
+bool prepare(int32_t v, int32_t option) {
+  const int32_t m = state(v == 1 ? st::QMETH1 : st::QMETH2);
+  const int32_t nc = m == 6 ? 8 : std::clamp(MAPCOM.NCLASS[v - 1], 1, 16);
+  const int32_t l = state(v == 1 ? st::QPARM1 : st::QPARM2);
+  float* r = MAPCOM.RANGES[v - 1];
+  if (EXECOM.DBGLEV > 1) {
+    logLine(" VARIATE METHOD NO CLASS & LIMIT" + formatI(v, 5) + formatI(m, 5) + formatI(nc, 5) + formatI(l, 5));
+    logLine(fortran::line("(' QNTCLS',/,(8F10.3))", {r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9],
+                                                      r[10], r[11], r[12], r[13], r[14], r[15], r[16]}));
+  }
+  const float* x = ATTARR.ATTVAL[v - 1];
+  const int32_t n = std::clamp(MAPCOM.NTOCLS[v - 1], 0, 30001);
+  const float miss = EXECOM.RMISS;
+  float vmin = 0.0f, vmax = 0.0f;
+  for (int32_t k = 1; k <= n; ++k)
+    if (x[k] != miss) {
+      vmin = x[k];
+      break;
+    }
+  for (int32_t k = n; k >= 1; --k)
+    if (x[k] != miss) {
+      vmax = x[k];
+      break;
+    }
+  if (EXECOM.DBGLEV > 2) logLine(" MIN & MAX ATTR VALUES" + formatG(vmin, 12, 3) + formatG(vmax, 12, 3));
+  float low = vmin, high = vmax;
+  if (l == 2) {
+    const std::string prompt = "RANGE IS" + formatG(vmin, 9, 3) + " TO" + formatG(vmax, 12, 3) +
+                               " LOW END OF ASSIGNMENT RANGE: ";
+    for (;;) {
+      low = vmin;
+      high = vmax;
+      ASKREA(prompt, true, low);
+      ASKREA("HIGH END OF  ASSIGNMENT RANGE: ", true, high);
+      if (high > low) break;
+      HLPLIN("ASSIGNMENT COULD BE ON DATA RANGE OR SOME STANDARD E.G. PERCENTAGES  0.0 TO 100.0");
+    }
+  } else if (l == 3) {
+    low = r[0];
+    high = r[nc];
+  } else if (l == 4) {
+    float step = 0.0f;
+    NICINT(vmin, vmax, nc, low, high, step);
+  }
+  int32_t kfirst = 0, klast = 0;
+  for (int32_t k = 1; k <= n; ++k)
+    if (x[k] >= low && x[k] != miss) {
+      kfirst = k;
+      break;
+    }
+  if (kfirst > 0)
+    for (int32_t k = n; k >= kfirst; --k)
+      if (x[k] <= high && x[k] != miss) {
+        klast = k;
+        break;
+      }
+  if (EXECOM.DBGLEV > 2)
+    logLine(" EXTREMES" + formatI(kfirst, 5) + formatI(klast, 5) + formatG(low, 20, 10) + formatG(high, 20, 10));
+  if (kfirst < 1 || klast < kfirst) {
+    SHWMSG("NO ATTRIBUTE VALUES WITHIN RANGE");
+    EXECOM.TSKOK = 0;
+    return false;
+  }
+  std::fill(r, r + 17, 0.0f);
+  r[0] = low;
+  r[nc] = high;
+  if (m == 5 && option == 2) {
+    SHWMSG("GRAPHIC CLASS INTERVAL SELECTION NEEDS A DIAGRAM: NO DIAGRAMS YET");
+    EXECOM.TSKOK = 0;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void PRPQNT(int32_t& option) {
+  TSKBAN("PRPQNT");
+  DMPSEL();
+  SHWTTL(0, "PREPARE FOR QUANTISATION");
+  if (option != 1 && option != 2) {
+    SHWMSG("PARAM PRPQNT");
+    EXECOM.TSKOK = 0;
+    return;
+  }
+  for (int32_t v = 1; v <= std::min(state(st::NATTS), 2); ++v)
+    if (!prepare(v, option)) return;
+  MAPCOM.NMISS = 0;
+  MAPCOM.NEXCL = 0;
+  if (state(st::MENU) == 0) {
+    if (state(st::NOVAR) > 0) HICLR(MAPCOM.VIEWZL);
+    if (state(st::NATTS) > 1 && state(st::NOVAR) < 2) HICLR(MAPCOM.VIEWSL);
+  }
+  EXECOM.TSKOK = 1;
+}
