@@ -15,6 +15,7 @@
 
 #include "common/execom.h"
 #include "common/exstat.h"
+#include "common/attarr.h"
 #include "common/graphics_blocks.h"
 #include "common/itemlists.h"
 #include "common/mapcom.h"
@@ -256,6 +257,14 @@ struct Image {
   char* maplst;  // the display list: names, flags and types
   int16_t* dspflg;
   int16_t* itmtyp;
+  // Per variate: the quantisation list, the record's values and links, the
+  // sorted values and their positions (entry 1 first), the classes.
+  char* qntls[2];
+  float* attcol[2];
+  float* attval[2];
+  int16_t* itmref[2];
+  int16_t* attptr[2];
+  int16_t* itmcls[2];
   REGLST_t* reglst;
   CurdevBlock* dev;
   char* heading;  // 30 characters
@@ -268,17 +277,53 @@ struct Staged {
   WslutBlock lut{};
   std::vector<char> maplst = std::vector<char>(itm::kSlots * 16);
   std::vector<int16_t> dspflg = std::vector<int16_t>(itm::kSlots), itmtyp = std::vector<int16_t>(itm::kSlots);
+  struct Variate {
+    std::vector<char> qntls = std::vector<char>(itm::kSlots * 16);
+    std::vector<float> attcol = std::vector<float>(itm::kSlots), attval = std::vector<float>(itm::kSlots);
+    std::vector<int16_t> itmref = std::vector<int16_t>(itm::kSlots), attptr = std::vector<int16_t>(itm::kSlots),
+                         itmcls = std::vector<int16_t>(itm::kSlots);
+  } var[2];
   REGLST_t reglst{};
   CurdevBlock dev{};
   char heading[32] = {};
   int32_t kcolor[13] = {};
   Image image() {
-    return {&sta, &map, &lut, maplst.data(), dspflg.data(), itmtyp.data(), &reglst, &dev, heading, kcolor};
+    return {&sta,
+            &map,
+            &lut,
+            maplst.data(),
+            dspflg.data(),
+            itmtyp.data(),
+            {var[0].qntls.data(), var[1].qntls.data()},
+            {var[0].attcol.data(), var[1].attcol.data()},
+            {var[0].attval.data(), var[1].attval.data()},
+            {var[0].itmref.data(), var[1].itmref.data()},
+            {var[0].attptr.data(), var[1].attptr.data()},
+            {var[0].itmcls.data(), var[1].itmcls.data()},
+            &reglst,
+            &dev,
+            heading,
+            kcolor};
   }
 };
 
 Image live() {
-  return {&EXSTAT, &MAPCOM, &WSLUT, &MAPLST[0][0], DSPFLG, ITMTYP, &REGLST, &CURDEV, MAPCOM.HEADNG, KCOLOR};
+  return {&EXSTAT,
+          &MAPCOM,
+          &WSLUT,
+          &MAPLST[0][0],
+          DSPFLG,
+          ITMTYP,
+          {&QNTLS1[0][0], &QNTLS2[0][0]},
+          {&ATTARR.ATTCOL[0][1], &ATTARR.ATTCOL[1][1]},
+          {&ATTARR.ATTVAL[0][1], &ATTARR.ATTVAL[1][1]},
+          {&ATTARR.ITMREF[0][1], &ATTARR.ITMREF[1][1]},
+          {&ATTARR.ATTPTR[0][1], &ATTARR.ATTPTR[1][1]},
+          {ITMCLS[0], ITMCLS[1]},
+          &REGLST,
+          &CURDEV,
+          MAPCOM.HEADNG,
+          KCOLOR};
 }
 
 // A saved map that cannot be taken as it stands.
@@ -302,7 +347,19 @@ void checkStates(const EXSTAT_t& s) {
 }
 
 void checkCounts(const MAPCOM_t& m) {
-  for (int32_t n : {m.NDISP, m.NQLST1, m.NQLST2, m.NTEMP}) check(within(n, 0, EXECOM.MAXITM), "LIST COUNTS");
+  for (int32_t n : {m.NDISP, m.NQLST1, m.NQLST2, m.NTEMP, m.NATREC[0], m.NATREC[1], m.NTOCLS[0], m.NTOCLS[1]})
+    check(within(n, 0, EXECOM.MAXITM), "LIST COUNTS");
+}
+
+// Links and positions name display positions (negative: not shown or
+// outside); classes lie between the excluded class and the last shade.
+void checkVariate(const Image& im, int v) {
+  const int32_t nrec = im.map->NATREC[v], ndisp = im.map->NDISP;
+  for (int32_t i = 0; i < nrec; ++i) {
+    check(within(im.itmref[v][i], -30001, ndisp), "ITEM LINKS");
+    check(within(im.attptr[v][i], -30001, ndisp), "ITEM LINKS");
+  }
+  for (int32_t i = 0; i < ndisp; ++i) check(within(im.itmcls[v][i], itm::kExcluded, 121), "CLASSES");
 }
 
 // Every entry in use names a region of the layout.
@@ -333,18 +390,38 @@ void moveBlocks(const Image& im) {
   if (reading) checkStates(*im.sta);
   savBytes(im.map, sizeof(MAPCOM_t), EXECOM.LENMAP / 4);
   if (reading) checkCounts(*im.map);
-  DMPMAP();
+  // The dumps show the live state: a staged read is dumped once committed.
+  const bool isLive = im.map == &MAPCOM;
+  if (isLive) DMPMAP(), DMPQNT(), DMPSEL();
   moveLut(*im.lut);
   // Block 4: the display list.
   if (const int32_t n = im.map->NDISP; n > 0) {
     SAVCHR(im.maplst, n * 16);
     SAVI16(im.dspflg, n);
+    DMPPTR(im.dspflg);
     SAVI16(im.itmtyp, n);
+    DMPPTR(im.itmtyp);
   }
-  // Block 5: the classified values of each variate.
+  // Block 5: the classified values of each variate. Each column moves over
+  // what it is indexed by: the record's items, or the display list.
+  for (int v = 0; v < std::min(im.sta->STATES[st::NATTS - 1], 2); ++v) {
+    const int32_t n = v == 0 ? im.map->NQLST1 : im.map->NQLST2;
+    const int32_t nrec = im.map->NATREC[v];
+    SAVCHR(im.qntls[v], n * 16);
+    SAVREA(im.attcol[v], nrec);
+    SAVREA(im.attval[v], nrec);
+    SAVI16(im.itmref[v], nrec);
+    DMPPTR(im.itmref[v]);
+    SAVI16(im.attptr[v], nrec);
+    DMPPTR(im.attptr[v]);
+    SAVI16(im.itmcls[v], im.map->NDISP);
+    DMPPTR(im.itmcls[v]);
+    if (reading) checkVariate(im, v);
+  }
   // Block 6: the layout.
   savBytes(im.reglst, sizeof(REGLST_t), EXECOM.LENREG / 4);
   if (reading) checkLayout(*im.sta, *im.reglst);
+  if (isLive) DMPREG();
   moveDev(*im.dev);
   SAVCHR(im.heading, EXECOM.LENHDG);
   SAVINT(im.kcolor, EXECOM.LENKCL / 4);
@@ -359,6 +436,16 @@ void commit(Staged& s) {
   std::memcpy(&MAPLST[0][0], s.maplst.data(), n * 16);
   std::memcpy(DSPFLG, s.dspflg.data(), n * 2);
   std::memcpy(ITMTYP, s.itmtyp.data(), n * 2);
+  for (int v = 0; v < std::min(s.sta.STATES[st::NATTS - 1], 2); ++v) {
+    const size_t q = static_cast<size_t>(v == 0 ? s.map.NQLST1 : s.map.NQLST2);
+    const size_t nrec = static_cast<size_t>(s.map.NATREC[v]);
+    std::memcpy(v == 0 ? &QNTLS1[0][0] : &QNTLS2[0][0], s.var[v].qntls.data(), q * 16);
+    std::memcpy(&ATTARR.ATTCOL[v][1], s.var[v].attcol.data(), nrec * 4);
+    std::memcpy(&ATTARR.ATTVAL[v][1], s.var[v].attval.data(), nrec * 4);
+    std::memcpy(&ATTARR.ITMREF[v][1], s.var[v].itmref.data(), nrec * 2);
+    std::memcpy(&ATTARR.ATTPTR[v][1], s.var[v].attptr.data(), nrec * 2);
+    std::memcpy(ITMCLS[v], s.var[v].itmcls.data(), n * 2);
+  }
   REGLST = s.reglst;
   CURDEV = s.dev;
   std::memcpy(MAPCOM.HEADNG, s.heading, 30);
@@ -444,6 +531,7 @@ void SAVMAP(int32_t& option) {
   if (op > 2 && wafile::isOpen(unit)) WACLOS(unit);
   if (ok && staged) {
     commit(*staged);
+    DMPMAP(), DMPQNT(), DMPSEL(), DMPREG();
     if (op == 102 || op == 202) {
       // Nothing is written through a name the file brought.
       for (int32_t k = 1; k <= filnam::kTypes; ++k) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../support/scratch.h"
+#include "common/attarr.h"
 #include "common/execom.h"
 #include "common/exstat.h"
 #include "common/graphics_blocks.h"
@@ -40,6 +41,9 @@ struct Snapshot {
   WslutBlock lut;
   std::vector<char> maplst;
   std::vector<int16_t> dspflg, itmtyp;
+  std::vector<char> qntls[2];
+  std::vector<float> attcol[2], attval[2];
+  std::vector<int16_t> itmref[2], attptr[2], itmcls[2];
   std::unique_ptr<REGLST_t> reglst = std::make_unique<REGLST_t>();
   CurdevBlock dev;
   int32_t kcolor[13];
@@ -52,6 +56,16 @@ struct Snapshot {
     s.maplst.assign(&MAPLST[0][0], &MAPLST[0][0] + n * 16);
     s.dspflg.assign(DSPFLG, DSPFLG + n);
     s.itmtyp.assign(ITMTYP, ITMTYP + n);
+    for (int v = 0; v < std::max(0, state(st::NATTS)); ++v) {
+      const int32_t q = v == 0 ? MAPCOM.NQLST1 : MAPCOM.NQLST2, r = MAPCOM.NATREC[v];
+      const char* names = v == 0 ? &QNTLS1[0][0] : &QNTLS2[0][0];
+      s.qntls[v].assign(names, names + q * 16);
+      s.attcol[v].assign(&ATTARR.ATTCOL[v][1], &ATTARR.ATTCOL[v][1] + r);
+      s.attval[v].assign(&ATTARR.ATTVAL[v][1], &ATTARR.ATTVAL[v][1] + r);
+      s.itmref[v].assign(&ATTARR.ITMREF[v][1], &ATTARR.ITMREF[v][1] + r);
+      s.attptr[v].assign(&ATTARR.ATTPTR[v][1], &ATTARR.ATTPTR[v][1] + r);
+      s.itmcls[v].assign(ITMCLS[v], ITMCLS[v] + n);
+    }
     *s.reglst = REGLST;
     s.dev = CURDEV;
     std::memcpy(s.kcolor, KCOLOR, sizeof KCOLOR);
@@ -65,6 +79,14 @@ struct Snapshot {
     EXPECT_EQ(maplst, o.maplst) << when << ": MAPLST";
     EXPECT_EQ(dspflg, o.dspflg) << when << ": DSPFLG";
     EXPECT_EQ(itmtyp, o.itmtyp) << when << ": ITMTYP";
+    for (int v = 0; v < 2; ++v) {
+      EXPECT_EQ(qntls[v], o.qntls[v]) << when << ": QNTLS " << v + 1;
+      EXPECT_EQ(attcol[v], o.attcol[v]) << when << ": ATTCOL " << v + 1;
+      EXPECT_EQ(attval[v], o.attval[v]) << when << ": ATTVAL " << v + 1;
+      EXPECT_EQ(itmref[v], o.itmref[v]) << when << ": ITMREF " << v + 1;
+      EXPECT_EQ(attptr[v], o.attptr[v]) << when << ": ATTPTR " << v + 1;
+      EXPECT_EQ(itmcls[v], o.itmcls[v]) << when << ": ITMCLS " << v + 1;
+    }
     EXPECT_EQ(std::memcmp(reglst.get(), o.reglst.get(), sizeof(REGLST_t)), 0) << when << ": REGLST";
     EXPECT_EQ(std::memcmp(&dev, &o.dev, sizeof dev), 0) << when << ": CURDEV";
     EXPECT_EQ(std::memcmp(kcolor, o.kcolor, sizeof kcolor), 0) << when << ": KCOLOR";
@@ -72,9 +94,9 @@ struct Snapshot {
 };
 
 // A map state with something in every block; SEED varies the values.
-void fillState(int seed, int32_t ndisp) {
+void fillState(int seed, int32_t ndisp, int32_t natts = 0) {
   for (int n = 1; n <= 99; ++n) state(n) = (n * seed) % 7;
-  state(st::NATTS) = 0;
+  state(st::NATTS) = natts;
   state(st::NREG) = 2;
   state(st::NZQNT) = 3;
   state(st::NSTRNG) = 1;
@@ -82,8 +104,26 @@ void fillState(int seed, int32_t ndisp) {
   state(19) = 2;
   EXSTAT.EXTRAC = seed;
   MAPCOM.NDISP = ndisp;
-  MAPCOM.NQLST1 = 0;
-  MAPCOM.NQLST2 = 0;
+  // Quantisation lists shorter than the records, records shorter than
+  // the display list: each column moves over its own count.
+  MAPCOM.NQLST1 = natts > 0 ? ndisp / 2 : 0;
+  MAPCOM.NQLST2 = natts > 1 ? ndisp / 3 : 0;
+  for (int v = 0; v < 2; ++v) {
+    MAPCOM.NATREC[v] = v < natts ? ndisp - 1 - v : 0;
+    MAPCOM.NTOCLS[v] = MAPCOM.NATREC[v] / 2;
+    for (int32_t i = 1; i <= ndisp; ++i) {
+      ATTARR.ATTCOL[v][i] = 0.5f * i * seed + v;
+      ATTARR.ATTVAL[v][i] = 100.0f - i * seed;
+      ATTARR.ITMREF[v][i] = static_cast<int16_t>(seed == 1 ? i : -i);
+      ATTARR.ATTPTR[v][i] = static_cast<int16_t>(ndisp - i + 1 - seed);
+      ITMCLS[v][i - 1] = static_cast<int16_t>((i * seed + v) % 7 - 2);
+    }
+    for (int32_t i = 0; i < ndisp; ++i) {
+      char name[17];
+      std::snprintf(name, sizeof name, "Q%d-%07d-%c      ", v + 1, i, 'a' + seed);
+      std::memcpy(v == 0 ? QNTLS1[i] : QNTLS2[i], name, 16);
+    }
+  }
   MAPCOM.NTEMP = seed;
   std::memcpy(MAPCOM.HEADNG, seed == 1 ? "FIRST MAP HEADING LINES       " : "another heading, second state ", 30);
   MAPCOM.VIEWZL[1] = 0.25f * seed;
@@ -167,17 +207,37 @@ class Savmap : public ::testing::Test {
 
 constexpr int32_t kFixedWords = 101 + 1888 + 3370 + 19590 + 2663 + 8 + 13;
 
+// Words of blocks 4 and 5.
+int32_t itemWords(int32_t ndisp, int32_t natts) {
+  int32_t w = ndisp > 0 ? 4 * ndisp + 2 * ((ndisp + 1) / 2) : 0;
+  for (int v = 0; v < natts; ++v) {
+    const int32_t q = v == 0 ? MAPCOM.NQLST1 : MAPCOM.NQLST2, r = MAPCOM.NATREC[v];
+    w += 4 * q + 2 * r + 2 * ((r + 1) / 2) + (ndisp + 1) / 2;
+  }
+  return w;
+}
+
 TEST_F(Savmap, CheckpointRestoresEveryBlockExactly) {
-  for (int32_t ndisp : {0, 7, 30000}) {
-    fillState(1, ndisp);
+  struct Case {
+    int32_t ndisp, natts;
+  } cases[] = {{0, 0}, {7, 0}, {7, 1}, {11, 2}, {30000, 2}};
+  for (const Case& c : cases) {
+    fillState(1, c.ndisp, c.natts);
     Snapshot before = Snapshot::take();
     ASSERT_EQ(run(1), 1);
-    // Block 4 is there only with display items: names, then two 16-bit arrays.
-    const int32_t words = ndisp > 0 ? 4 * ndisp + 2 * ((ndisp + 1) / 2) : 0;
-    EXPECT_EQ(SAVCOM.wa - 1, kFixedWords + words) << ndisp;
-    fillState(2, ndisp == 0 ? 3 : ndisp / 2);
+    // Block 4 is there only with display items: names, then two 16-bit
+    // arrays; block 5 once for each variate.
+    EXPECT_EQ(SAVCOM.wa - 1, kFixedWords + itemWords(c.ndisp, c.natts)) << c.ndisp << " " << c.natts;
+    // The failed task's values lie beyond every count as well.
+    fillState(2, c.ndisp == 0 ? 3 : c.ndisp, 2);
     ASSERT_EQ(run(2), 1);
     Snapshot::take().expectSameAs(before, "after the restore");
+    if (c.natts == 2) {
+      // Beyond the quantisation list's count: the record's entries and the
+      // display list's classes came back too.
+      EXPECT_EQ(ATTARR.ATTVAL[0][c.ndisp - 1], 100.0f - (c.ndisp - 1));
+      EXPECT_EQ(ITMCLS[1][c.ndisp - 1], static_cast<int16_t>((c.ndisp + 1) % 7 - 2));
+    }
   }
 }
 
@@ -200,7 +260,7 @@ TEST_F(Savmap, RestoreKeepsDeviceTypeDebugAndTraceLevelsAndTwoInputNames) {
 }
 
 TEST_F(Savmap, SavedMapFileRoundTripsAndForgetsItsOutputNames) {
-  fillState(1, 12);
+  fillState(1, 12, 2);
   saveAs("MINE");
   Snapshot before = Snapshot::take();
   fillState(2, 3);
@@ -232,10 +292,13 @@ void poke(const std::string& path, int32_t word, int32_t value) {
 }
 
 TEST_F(Savmap, TruncatedOrCorruptSavedMapsFailAndChangeNothing) {
-  fillState(1, 50);
+  fillState(1, 50, 2);
   saveAs("GOOD");
   const auto size = fs::file_size(dir / "GOOD.SAV");
   const int32_t mapcom = savmap::kHeadWords + 101 + 1;
+  // Variate 1's ATTPTR: after the fixed blocks before it, the display list,
+  // the names, two real columns and ITMREF.
+  const int32_t kFirstPtr = savmap::kHeadWords + 101 + 1888 + 3370 + 4 * 50 + 2 * 25 + 4 * 25 + 2 * 49 + 25 + 1;
   struct Bad {
     const char* name;
     int32_t word, value;  // 0: cut the file short instead
@@ -249,13 +312,15 @@ TEST_F(Savmap, TruncatedOrCorruptSavedMapsFailAndChangeNothing) {
       {"NZQNT", savmap::kHeadWords + 12, 101, "SAVED MAP FILE CORRUPT: LAYOUT COUNTS"},
       {"NSTRNG", savmap::kHeadWords + 18, 21, "SAVED MAP FILE CORRUPT: LAYOUT COUNTS"},
       {"FORMAT", 26, 1, "SAVED MAP FILE FORMAT SUPERSEDED"},
+      {"NATREC", mapcom + 1445, 30001, "SAVED MAP FILE CORRUPT: LIST COUNTS"},
+      {"ATTPTR", kFirstPtr, 0x7FFF0001, "SAVED MAP FILE CORRUPT: ITEM LINKS"},
   };
   for (const Bad& b : cases) {
     const std::string path = dir / (std::string(b.name) + ".SAV");
     fs::copy_file(dir / "GOOD.SAV", path);
     if (b.word == 0) fs::resize_file(path, size - 3000);
     else poke(path, b.word, b.value);
-    fillState(2, 9);
+    fillState(2, 9, 1);
     nameInput(b.name);
     Snapshot before = Snapshot::take();
     dialogs.messages.clear();
@@ -364,22 +429,23 @@ int savcheck(const std::string& file, const std::string& checks) {
 
 TEST_F(Savmap, IndependentCheckerDecodesTheSavedMapBlockByBlock) {
   if (!havePython()) GTEST_SKIP() << "no python3";
-  fillState(1, 5);
+  fillState(1, 5, 1);
   std::memcpy(REGLST.ZQFUL[1], "WORLD.GEO", 9);
   REGLST.ZQREG[1] = 2;
   REGLST.RGWIN[0][0] = -180, REGLST.RGWIN[0][1] = 180, REGLST.RGWIN[0][2] = -90, REGLST.RGWIN[0][3] = 90;
   REGLST.RGVP[0][0] = 0, REGLST.RGVP[0][1] = 1.25f, REGLST.RGVP[0][2] = 0, REGLST.RGVP[0][3] = 1;
   std::memcpy(REGLST.STRTXT[0], "A TYPED STRING", 14);
   saveAs("CHECK");
-  const int32_t words = savmap::kHeadWords + kFixedWords + 4 * 5 + 2 * 3;
+  const int32_t words = savmap::kHeadWords + kFixedWords + itemWords(5, 1);
   std::string kcolor;
   for (int i = 0; i < 13; ++i) kcolor += (i ? "," : "") + std::to_string(KCOLOR[i]);
   EXPECT_EQ(savcheck(dir / "CHECK.SAV",
-                     "'title=MY SAVED MAP' format=0 natts=0 nreg=2 layout=2,3,1,1,1,1,1,1,2 ndisp=5 nqlst1=0 "
+                     "'title=MY SAVED MAP' format=0 natts=1 nreg=2 layout=2,3,1,1,1,1,1,1,2 ndisp=5 nqlst1=2 "
                      "words=" + std::to_string(words) + " 'item.1=ITEM00001B,1,1' 'item.2=ITEM00002B,0,2' "
                      "'item.5=ITEM00005B,1,2' 'zq.1=WORLD,,2' 'zq.2=,WORLD.GEO,2' "
                      "'region.1=-180,180,-90,90,0,1.25,0,1' 'string.1=A TYPED STRING' "
-                     "'heading=FIRST MAP HEADING LINES       ' kcolor=" + kcolor),
+                     "'heading=FIRST MAP HEADING LINES       ' kcolor=" + kcolor +
+                     " variate.1=2,4 variate.1.2=Q1-0000001-b value.1.1=0.5,1,99,4 value.1.4=2,4,96,1 class.1.5=3"),
             0);
   // The checker is no rubber stamp: it sees a wrong value and a short file.
   EXPECT_EQ(savcheck(dir / "CHECK.SAV", "ndisp=4"), 1);

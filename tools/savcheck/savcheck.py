@@ -9,8 +9,9 @@ Keys: title, stamp, format, natts, nreg, layout (the counts of words 11-19),
 ndisp, nqlst1, nqlst2, item.N (display item N: name,flag,type), words (the
 file's data words), zq.J (zone quantisation J: base name,full name,region),
 region.R (window xmin,xmax,ymin,ymax then viewport, as %g), string.J (typed
-string J), heading, kcolor (13 words), variate.V.N (quantisation list V
-entry N).
+string J), heading, kcolor (13 words), variate.V (list count,record count),
+variate.V.N (quantisation list V entry N), value.V.I (ATTCOL, ITMREF, ATTVAL,
+ATTPTR of entry I), class.V.I (ITMCLS of display item I).
 Words are 4 bytes little-endian in 1024-byte records, record 1 the header;
 characters go four to a word, the first in the high byte; 16-bit entries two
 to a word, the first in the low half; REGLST is a byte image whose fields
@@ -21,6 +22,8 @@ import sys
 
 RECORD = 1024
 HEAD = 28
+# Words (from 0) of MAPCOM holding NATREC, the values in each variate's record.
+NATREC = 1445
 # Word counts of the fixed blocks.
 EXSTAT, MAPCOM, WSLUT, REGLST, CURDEV, HEADING, KCOLOR = 101, 1888, 3370, 19590, 2663, 8, 13
 
@@ -89,8 +92,26 @@ def decode(data):
         types = r.halves(ndisp)
         for i in range(ndisp):
             out[f"item.{i + 1}"] = f"{names[16 * i:16 * i + 16].rstrip()},{flags[i]},{types[i]}"
-    for v in range(1, max(natts, 0) + 1):
-        raise ValueError("classified values are not decoded yet")
+    for v in range(1, min(max(natts, 0), 2) + 1):
+        n = nq1 if v == 1 else nq2
+        nrec = mapcom[NATREC + v - 1]
+        if not 0 <= nrec <= 30000:
+            raise ValueError(f"record count of variate {v} out of range")
+        names = r.chars(16 * n)
+        attcol = r.words(nrec)
+        attval = r.words(nrec)
+        itmref = r.halves(nrec)
+        attptr = r.halves(nrec)
+        itmcls = r.halves(ndisp)
+        out[f"variate.{v}"] = f"{n},{nrec}"
+        for i in range(n):
+            out[f"variate.{v}.{i + 1}"] = names[16 * i:16 * i + 16].rstrip()
+        for i in range(nrec):
+            col = struct.unpack("<f", attcol[i])[0]
+            val = struct.unpack("<f", attval[i])[0]
+            out[f"value.{v}.{i + 1}"] = f"{col:g},{itmref[i]},{val:g},{attptr[i]}"
+        for i in range(ndisp):
+            out[f"class.{v}.{i + 1}"] = str(itmcls[i])
     reg = r.image(REGLST)
     for j in range(1, min(states[11], 100) + 1):
         base = text(reg[40 * (j - 1):40 * j])
