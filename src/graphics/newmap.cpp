@@ -141,9 +141,6 @@ void NEWMAP(int32_t& op) {
   MAPCOM.NDISP = 0;
   MAPCOM.NQLST1 = 0;
   MAPCOM.NQLST2 = 0;
-  MAPCOM.OVLCUR.LINNUM = 1;
-  MAPCOM.OVLCUR.MRKNUM = 1;
-  MAPCOM.OVLCUR.TXTNUM = 1;
   // No attribute chosen yet; class annotations and legend texts blank.
   MAPCOM.ATTNUM[0] = MAPCOM.ATTNUM[1] = 0;
   std::memset(MAPCOM.LEGANN, ' ', sizeof MAPCOM.LEGANN);
@@ -157,5 +154,8 @@ void NEWMAP(int32_t& op) {
     std::memset(MAPCOM.LEGBUF, ' ', sizeof MAPCOM.LEGBUF);
     std::memset(MAPCOM.SLGFMT, ' ', sizeof MAPCOM.SLGFMT);
   }
+  MAPCOM.OVLCUR.LINNUM = 1;
+  MAPCOM.OVLCUR.MRKNUM = 1;
+  MAPCOM.OVLCUR.TXTNUM = 1;
   if (!start && CURDEV.WKID < 0) fail("DEVICE FILE NOT DEFINED");
 }

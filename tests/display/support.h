@@ -12,6 +12,9 @@
 #include "common/mapcom.h"
 #include "common/reglst.h"
 #include "exchange/entgeo.h"
+#include "files/geofile.h"
+#include "files/geompred.h"
+#include "files/namlst.h"
 #include "graphics/hilayer.h"
 
 void RUNGKS(int32_t&);

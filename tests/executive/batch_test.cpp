@@ -263,8 +263,39 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
             "menu \"Map\" \"Digitise\"\npick \"Polygon\"\n"
             "point 100 100\npoint 200 100\npoint 200 200\npoint 100 200\npoint 101 101\n"
             "menu \"Map\" \"Draw map\"\n";
-  // Saved maps, printing and redrawing.
-  script += "menu \"File\" \"Save the map\"\nreply \"WALK\"\nreply \"A WALK\"\n"
+  // A map of two zone attributes: every choice, the methods, the legends.
+  script += "menu \"Map\" \"New map\"\npick \"Zones, two attributes\"\n"
+            "menu \"Map\" \"Geographic file\"\nreply \"MINE\"\n"
+            "menu \"Map\" \"Items\"\npick \"All zones\"\n"
+            "menu \"Attributes\" \"Choose attributes\"\npick \"Attribute file\"\nreply \"MINE\"\nreply \"MINE\"\n"
+            "menu \"Attributes\" \"Choose attributes\"\npick \"Next attribute\"\n"
+            "menu \"Attributes\" \"Choose attributes\"\npick \"By number\"\nreply \"2\"\nreply \"3\"\n"
+            "menu \"Attributes\" \"Choose attributes\"\npick \"By part of the description\"\n"
+            "reply \"LIFE\"\nreply \"GDP\"\n"
+            "menu \"Attributes\" \"Choose attributes\"\npick \"From a list\"\nselect 2\nselect 4\n";
+  for (const char* method :
+       {"Equal numbers of items\"\nreply \"4", "Class limits typed\"\nreply \"4\"\nreply \"1000000\"\n"
+        "reply \"20000000\"\nreply \"100000000", "Value as class number\"\nreply \"4",
+        "Mean and standard deviation\"\nreply \"0.1\"\nreply \"0\"\nreply \"0", "Nested means\"\nreply \"4",
+        "Natural breaks\"\nreply \"4\"\nreply \"1", "Numbers of items typed\"\nreply \"3\"\nreply \"1\"\n"
+        "reply \"10\"\nreply \"0", "Percentages of the items\"\nreply \"3\"\nreply \"1\"\nreply \"50\"\nreply \"0",
+        "Percentages of the range\"\nreply \"3\"\nreply \"1\"\nreply \"10\"\nreply \"0", "Rounded intervals\"\nreply \"3",
+        "Equal intervals\"\nreply \"3"})
+    script += std::string("menu \"Attributes\" \"Classification method\"\npick \"") + method + "\"\n";
+  script += "menu \"Attributes\" \"Secondary classification method\"\npick \"Nested means\"\nreply \"2\"\n"
+            "menu \"Attributes\" \"Extremes of the classes\"\npick \"Rounded\"\n"
+            "menu \"Attributes\" \"Zone legend settings\"\npick \"Low and high only\"\n"
+            "menu \"Attributes\" \"Zone legend settings\"\npick \"Usual legend\"\n"
+            "menu \"Attributes\" \"Zone legend settings\"\npick \"Range format\"\nreply \"8\"\nreply \"0\"\nreply \"0\"\n"
+            "menu \"Attributes\" \"Zone legend settings\"\npick \"Title\"\nreply \"WORLD\"\nreply \"\"\n"
+            "menu \"Attributes\" \"Zone legend settings\"\npick \"Annotate a class\"\nreply \"S\"\nreply \"1\"\nreply \"BIG\"\n"
+            "reply \"ONE\"\n"
+            "menu \"Attributes\" \"Zone legend settings\"\npick \"Class ranges\"\nyes\nyes\n"
+            "menu \"Map\" \"Zone legend and descriptions\"\n"
+            "menu \"Map\" \"GIS legend\"\n";
+  // Statistics of the two attributes; saved maps, printing and redrawing.
+  script += "menu \"Attributes\" \"Statistics\"\n"
+            "menu \"File\" \"Save the map\"\nreply \"WALK\"\nreply \"A WALK\"\n"
             "menu \"File\" \"Restore a saved map\"\nreply \"WALK\"\n"
             "menu \"File\" \"Printer set-up\"\n"
             "menu \"File\" \"Print the map\"\nprint \"walk.pdf\"\n"
