@@ -1,5 +1,7 @@
 // The checkpoint of a 30,000-item classed map, written and restored by
 // SAVMAP, against one write and one read of the same bytes in the same run.
+// The checkpoint keeps its words in memory beside the file and writes the
+// records that changed.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/attarr.h"
 #include "common/dialogs.h"
 #include "common/execom.h"
 #include "common/exstat.h"
@@ -35,7 +38,7 @@ const std::string& dir() {
   return d;
 }
 
-// A map of 30,000 displayed items.
+// A map of 30,000 displayed zones classed by one attribute.
 int32_t classedMap() {
   static Quiet quiet;
   ui::setDialogs(&quiet);
@@ -45,7 +48,14 @@ int32_t classedMap() {
     DSPFLG[i] = 1;
     ITMTYP[i] = 1;
     ITMCLS[0][i] = static_cast<int16_t>(i % 5 + 1);
+    std::memcpy(QNTLS1[i], MAPLST[i], 16);
+    ATTARR.ATTCOL[0][i + 1] = 1.5f * i;
+    ATTARR.ATTVAL[0][i + 1] = 1.5f * i;
+    ATTARR.ITMREF[0][i + 1] = static_cast<int16_t>(i + 1);
+    ATTARR.ATTPTR[0][i + 1] = static_cast<int16_t>(i + 1);
   }
+  MAPCOM.NQLST1 = MAPCOM.NATREC[0] = MAPCOM.NTOCLS[0] = 30000;
+  state(st::NATTS) = 1;
   state(st::MTYPE) = 3;
   if (!wafile::isOpen(EXECOM.LUNSAV)) WAOPEN(EXECOM.LUNSAV, dir() + "/SAVE.TMP", 0);
   int32_t op = 1;
@@ -53,9 +63,14 @@ int32_t classedMap() {
   return SAVCOM.wa - 1;  // words of the checkpoint
 }
 
+// Between two nodes the classes change, as a new classification changes
+// them; the rest of the map stays.
 void BM_CheckpointWriteAndRestore(benchmark::State& st) {
   const int32_t words = classedMap();
+  int16_t shift = 0;
   for (auto _ : st) {
+    ++shift;
+    for (int32_t i = 0; i < MAPCOM.NDISP; ++i) ITMCLS[0][i] = static_cast<int16_t>((i + shift) % 5 + 1);
     int32_t op = 1;
     SAVMAP(op);
     op = 2;

@@ -37,8 +37,17 @@ namespace {
 
 // The checkpoint is kept in memory as well as in "SAVE.TMP": a restore reads
 // the words back from here, the file holding the same words.
-std::vector<int32_t> memoryCheckpoint;
-size_t memoryWords = 0;  // words of it in use
+// A new checkpoint is built beside the kept one; only the records that
+// differ go to the file.
+std::vector<int32_t> kept, building;
+size_t keptWords = 0, buildingWords = 0;
+// Where characters stand (first word, words): the memory holds them in
+// memory order, the file four to a word with the first in the high byte.
+struct Span {
+  size_t at, words;
+};
+std::vector<Span> keptChars, buildingChars;
+int32_t keptHighWater = -1;  // the file's high-water mark once the kept words were written
 bool toMemory = false;
 
 void moveWords(int32_t* a, int32_t n) {
@@ -46,12 +55,12 @@ void moveWords(int32_t* a, int32_t n) {
   if (toMemory) {
     const size_t at = static_cast<size_t>(SAVCOM.wa - 1);
     if (SAVCOM.direction == 1) {
-      if (memoryCheckpoint.size() < at + n) memoryCheckpoint.resize(at + n);
-      std::memcpy(memoryCheckpoint.data() + at, a, static_cast<size_t>(n) * 4);
-      memoryWords = std::max(memoryWords, at + n);
+      if (building.size() < at + n) building.resize(at + n);
+      std::memcpy(building.data() + at, a, static_cast<size_t>(n) * 4);
+      buildingWords = std::max(buildingWords, at + n);
     } else {
-      if (at + n > memoryWords) throw WaError(" CHECKPOINT READ BEYOND ITS END", -10);
-      std::memcpy(a, memoryCheckpoint.data() + at, static_cast<size_t>(n) * 4);
+      if (at + n > keptWords) throw WaError(" CHECKPOINT READ BEYOND ITS END", -10);
+      std::memcpy(a, kept.data() + at, static_cast<size_t>(n) * 4);
     }
     SAVCOM.wa += n;
     return;
@@ -98,29 +107,26 @@ void SAVCHR(char* array, int32_t n) {
   const size_t at = static_cast<size_t>(SAVCOM.wa - 1);
   if (toMemory) {
     // Straight between the block and the kept words.
-    if (SAVCOM.direction == 1 && memoryCheckpoint.size() < at + words) memoryCheckpoint.resize(at + words);
-    if (SAVCOM.direction != 1 && at + words > memoryWords) throw WaError(" CHECKPOINT READ BEYOND ITS END", -10);
-    p = reinterpret_cast<uint32_t*>(memoryCheckpoint.data() + at);
+    if (SAVCOM.direction == 1) {
+      if (building.size() < at + words) building.resize(at + words);
+      p = reinterpret_cast<uint32_t*>(building.data() + at);
+    } else {
+      if (at + words > keptWords) throw WaError(" CHECKPOINT READ BEYOND ITS END", -10);
+      p = reinterpret_cast<uint32_t*>(kept.data() + at);
+    }
   } else {
     if (w.size() < static_cast<size_t>(words)) w.resize(words);
     p = w.data();
   }
   if (toMemory && SAVCOM.direction == 1) {
-    packWords(array, p, whole);
-    if (whole < words) {
-      char tail[4] = {' ', ' ', ' ', ' '};
-      std::memcpy(tail, array + 4 * whole, n - 4 * whole);
-      std::memcpy(&p[whole], tail, 4);
-      p[whole] = __builtin_bswap32(p[whole]);
-    }
-    memoryWords = std::max(memoryWords, at + words);
+    // Kept in memory order; the words go to the file swapped.
+    std::memcpy(p, array, static_cast<size_t>(n));
+    if (whole < words) std::memset(reinterpret_cast<char*>(p) + n, ' ', 4 * words - n);
+    buildingChars.push_back({at, static_cast<size_t>(words)});
+    buildingWords = std::max(buildingWords, at + words);
     SAVCOM.wa += words;
   } else if (toMemory) {
-    unpackWords(p, array, whole);
-    if (whole < words) {
-      uint32_t x = __builtin_bswap32(p[whole]);
-      std::memcpy(array + 4 * whole, &x, n - 4 * whole);
-    }
+    std::memcpy(array, p, static_cast<size_t>(n));
     SAVCOM.wa += words;
   } else if (SAVCOM.direction == 1) {
     packWords(array, p, whole);
@@ -383,7 +389,8 @@ void checkDevice(const Image& im) {
 
 // Blocks 1 to 9.
 void moveBlocks(const Image& im) {
-  const bool reading = SAVCOM.direction != 1;
+  // The kept words are this run's own: only a file is checked.
+  const bool reading = SAVCOM.direction != 1 && !toMemory;
   const int32_t mtprog = state(st::MTPROG);
   savBytes(im.sta, sizeof(EXSTAT_t), EXECOM.LENSTA / 4);
   im.sta->STATES[st::MTPROG - 1] = mtprog;
@@ -493,15 +500,36 @@ void SAVMAP(int32_t& option) {
       SAVINT(SAVCOM.header, 3);
       if (SAVCOM.header[0] != 0) throw Corrupt{""};
     }
-    toMemory = op <= 2 && (writing || memoryWords > 0);
-    if (op == 1) memoryWords = 0;
+    // The kept words stand for the file only while nothing else wrote it
+    // (a new run makes a new scratch file).
+    const bool keptIsFile = keptWords > 0 && wafile::highWaterMark(EXECOM.LUNSAV) == keptHighWater;
+    toMemory = op == 1 || (op == 2 && keptIsFile);
+    if (op == 1) buildingWords = 0, buildingChars.clear();
     if (writing) {
       moveBlocks(live());
       if (op == 1) {
-        // The file form: the same words from word 1.
+        // The file form: the same words from word 1, record by record where
+        // they changed.
         toMemory = false;
-        int32_t wa = 1;
-        WAPUTI(EXECOM.LUNSAV, memoryCheckpoint.data(), static_cast<int32_t>(memoryWords), wa);
+        constexpr size_t kRecord = wafile::kWordsPerRecord;
+        for (size_t at = 0; at < buildingWords; at += kRecord) {
+          const size_t n = std::min(kRecord, buildingWords - at);
+          if (keptIsFile && at + n <= keptWords &&
+              std::memcmp(building.data() + at, kept.data() + at, n * 4) == 0)
+            continue;
+          int32_t record[kRecord];
+          std::memcpy(record, building.data() + at, n * 4);
+          for (const Span& c : buildingChars) {
+            const size_t from = std::max(c.at, at), to = std::min(c.at + c.words, at + n);
+            if (from < to) swapCopy(record + (from - at), record + (from - at), static_cast<int32_t>(to - from));
+          }
+          int32_t wa = static_cast<int32_t>(at) + 1;
+          WAPUTI(EXECOM.LUNSAV, record, static_cast<int32_t>(n), wa);
+        }
+        std::swap(kept, building);
+        std::swap(keptChars, buildingChars);
+        keptWords = buildingWords;
+        keptHighWater = wafile::highWaterMark(EXECOM.LUNSAV);
       }
     } else if (toMemory) {
       // The kept words are the ones this run wrote: they go straight back.
@@ -519,6 +547,7 @@ void SAVMAP(int32_t& option) {
     else SHWMSG("SAVED MAP FILE CORRUPT: " + c.what);
   } catch (const WaError& e) {
     toMemory = false;
+    if (op == 1) keptWords = 0;  // the file may hold part of the new words
     // A short file is read past its end; nothing has been taken from it.
     if (op <= 2) {
       WACLOS(unit);

@@ -472,6 +472,27 @@ TEST_F(Savmap, CheckpointFileHoldsTheSavedMapsBlocksFromWordOne) {
   WAGETI(EXECOM.LUNDAT[1], saved.data(), words, wa);
   WACLOS(EXECOM.LUNDAT[1]);
   EXPECT_EQ(checkpoint, saved);
+  // A second checkpoint writes only what changed; the file then holds the
+  // new map whole.
+  std::memcpy(MAPLST[3], "CHANGED NAME    ", 16);
+  state(7) = 99;
+  KCOLOR[12] = 77;
+  std::memcpy(filnam::outputFull(11), "NEXT.SAV", 8);
+  ASSERT_EQ(run(1), 1);
+  dialogs.replies = {"NEXT"};
+  ASSERT_EQ(run(101), 1);
+  wa = 1;
+  WAGETI(EXECOM.LUNSAV, checkpoint.data(), words, wa);
+  WAOPEN(EXECOM.LUNDAT[1], "NEXT.SAV", -1);
+  wa = savmap::kHeadWords + 1;
+  WAGETI(EXECOM.LUNDAT[1], saved.data(), words, wa);
+  WACLOS(EXECOM.LUNDAT[1]);
+  EXPECT_EQ(checkpoint, saved);
+  // And a restore from it gives the new map back.
+  fillState(2, 9);
+  ASSERT_EQ(run(2), 1);
+  EXPECT_EQ(std::string(MAPLST[3], 12), "CHANGED NAME");
+  EXPECT_EQ(state(7), 99);
 }
 
 }  // namespace
