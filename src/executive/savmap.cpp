@@ -486,16 +486,32 @@ void SAVMAP(int32_t& option) {
   // One staged copy for the run: a restore follows every failed task.
   static std::unique_ptr<Staged> stage;
   Staged* staged = nullptr;
+  if (op > 2) {
+    // The saved map's own file: named beforehand, opened or refused here.
+    const bool out = writing;
+    const std::string name(out ? filnam::outputFull(11) : filnam::inputFull(11), filnam::kFull);
+    if (name.rfind("NOT-SET", 0) == 0) {
+      SHWMSG(out ? "NO SAVED MAP FILE NAMED FOR OUTPUT" : "NO SAVED MAP FILE NAMED FOR INPUT");
+      EXECOM.TSKOK = 0;
+      return;
+    }
+    try {
+      if (wafile::isOpen(unit)) WACLOS(unit);
+      WAOPEN(unit, name, out ? 2 : -1);
+    } catch (const WaError& e) {
+      SHWMSG(e.what());
+      EXECOM.TSKOK = 0;
+      return;
+    }
+  }
   try {
     if (op == 101 || op == 201) {
-      WAOPEN(unit, std::string(filnam::outputFull(11), filnam::kFull), 2);
       GETTTL("SAVED MAP", SAVCOM.title, "");
       SAVCOM.header[0] = 0;
       if (op == 101) SAVCOM.header[2] &= ~0xFF;
       stamps::writeHead(unit, SAVCOM.title, SAVCOM.stamp, SAVCOM.wa);
       SAVINT(SAVCOM.header, 3);
     } else if (op == 102 || op == 202) {
-      WAOPEN(unit, std::string(filnam::inputFull(11), filnam::kFull), -1);
       stamps::readHead(unit, SAVCOM.title, SAVCOM.stamp, SAVCOM.wa);
       SAVINT(SAVCOM.header, 3);
       if (SAVCOM.header[0] != 0) throw Corrupt{""};
@@ -548,16 +564,14 @@ void SAVMAP(int32_t& option) {
   } catch (const WaError& e) {
     toMemory = false;
     if (op == 1) keptWords = 0;  // the file may hold part of the new words
-    // A short file is read past its end; nothing has been taken from it.
-    if (op <= 2) {
-      WACLOS(unit);
-      throw;
-    }
+    // The checkpoint failing ends the run (the executive's affair); a short
+    // saved map is read past its end, and nothing has been taken from it.
+    if (op <= 2) throw;
     ok = false;
     SHWMSG(writing ? std::string(e.what()) : "SAVED MAP FILE TRUNCATED");
   }
   toMemory = false;
-  if (op > 2 && wafile::isOpen(unit)) WACLOS(unit);
+  if (wafile::isOpen(unit)) WACLOS(unit);
   if (ok && staged) {
     commit(*staged);
     DMPMAP(), DMPQNT(), DMPSEL(), DMPREG();

@@ -496,3 +496,19 @@ TEST_F(Savmap, CheckpointFileHoldsTheSavedMapsBlocksFromWordOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Savmap, SavedMapFileMustBeNamedAndExist) {
+  filnam::resetSlots();
+  EXPECT_EQ(run(101), 0);
+  EXPECT_EQ(dialogs.messages.back(), "NO SAVED MAP FILE NAMED FOR OUTPUT");
+  EXPECT_EQ(run(102), 0);
+  EXPECT_EQ(dialogs.messages.back(), "NO SAVED MAP FILE NAMED FOR INPUT");
+  nameInput("ABSENT");
+  EXPECT_EQ(run(102), 0);
+  EXPECT_NE(dialogs.messages.back().find("WAOPEN"), std::string::npos) << dialogs.messages.back();
+  EXPECT_FALSE(fs::exists(dir.path / "NOT-SET"));
+}
+
+}  // namespace

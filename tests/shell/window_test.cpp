@@ -262,3 +262,23 @@ TEST_F(Window, PrintingToThePdfPrinterOfTheDialog) {
   in.read(head.data(), 5);
   EXPECT_EQ(head, "%PDF-");
 }
+
+// A burst of resizes, as dragging the border gives, regenerates once after
+// the burst; an expose shows the kept picture without a regeneration.
+TEST_F(Window, ResizeBurstRegeneratesOnceAndExposeRepaintsFromThePicture) {
+  static int regenerations = 0;
+  regenerations = 0;
+  shell::setRegenerate([](int32_t) { ++regenerations; });
+  window->show();
+  window->started();
+  QApplication::processEvents();
+  regenerations = 0;
+  for (int k = 0; k < 6; ++k) window->resize(600 + 10 * k, 450 + 10 * k);
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_EQ(regenerations, 1);
+  window->canvas()->repaint();
+  QApplication::processEvents();
+  EXPECT_EQ(regenerations, 1);
+  shell::setRegenerate(nullptr);
+}
