@@ -46,7 +46,9 @@ bool openLayer() {
   }
   DMPGHD();
   if (GEOCUR.HDR.PROJ != MAPCOM.MAPPRJ) {
-    std::string m = "GEOG FILE PROJECTION " + std::string(call.base, 40) + "NOT SAME AS REGION";
+    // The name without its padding, so that the message keeps its end
+    // within the 70 characters a message shows.
+    std::string m = "GEOG FILE PROJECTION " + prompts::trimmed(std::string(call.base, 40), 40) + " NOT SAME AS REGION";
     std::memset(EXECOM.FMTBUF, ' ', 80);
     std::memcpy(EXECOM.FMTBUF, m.data(), std::min<size_t>(80, m.size()));
     return fail(m);
@@ -218,8 +220,8 @@ bool lastEntry(int32_t op) {
   if (n < 1) return fail(k->empty);
   if (op == 12) setScale();
   if (op == 21) {
-    HIWIND(CURDEV.VIEWM);
-    HIVPRT(CURDEV.VIEWM);
+    HIWIND(CURDEV.DSPRCT);
+    HIVPRT(CURDEV.DSPRCT);
   } else {
     HIWIND(CURDEV.MAPWIN);
     HIVPRT(CURDEV.VIEWM);

@@ -74,14 +74,16 @@ void networkStyle(int32_t item, int32_t c) {
   if (state(st::MTYPE) == 33) {
     int32_t c1 = ITMCLS[0][item - 1], c2 = ITMCLS[1][item - 1];
     int32_t colour;
+    // Lines take their colours through the colour-index table, the missing
+    // and excluded classes too; a pair with no class is excluded.
     if (c1 > 0 && c2 > 0)
       colour = colourEntry(37 + c1 + 4 * c2);
     else if (c1 == -2 || c2 == -2)
-      colour = mapped(KCOLOR[3]);
+      colour = colourEntry(KCOLOR[3]);
     else if (c1 == -1 || c2 == -1)
-      colour = mapped(KCOLOR[2]);
+      colour = colourEntry(KCOLOR[2]);
     else
-      colour = mapped(KCOLOR[3]);
+      colour = colourEntry(KCOLOR[3]);
     GSPLCI(colour - 1);
   } else if (state(st::MAPMOD) == 1) {
     lineColour(KCOLOR[9] + MAPCOM.OVLCUR.LINNUM - 1);
@@ -262,8 +264,9 @@ void textString(const float box[4]) {
   SHWTTL(1, "DISPLAY A TEXT STRING");
   std::string text(MAPCOM.STRTXT, 80);
   int32_t n = LENTRM(text.data(), 80);
-  HIWIND(CURDEV.VIEWM);
-  HIVPRT(CURDEV.VIEWM);
+  // World and normalised units coincide over the map area.
+  HIWIND(CURDEV.DSPRCT);
+  HIVPRT(CURDEV.DSPRCT);
   if (n > 0) HITXT(box[0], box[2], text, n, std::clamp(MAPCOM.OVLCUR.TXTNUM, 1, 12));
 }
 

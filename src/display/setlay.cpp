@@ -116,6 +116,14 @@ int32_t choose(int32_t n, const std::function<std::string(int32_t)>& ask) {
 
 int32_t count(Kind k) { return std::clamp(state(list(k).word), 0, capacity(k)); }
 
+// The count of a list about to grow, within 0 and the capacity whatever a
+// restored map left in it.
+int32_t& growing(int word, int32_t cap) {
+  int32_t& n = state(word);
+  n = std::clamp(n, 0, cap);
+  return n;
+}
+
 void ovlcurAll() {
   MAPCOM.OVLCUR.FCFRST = layout::kFirstCode;
   MAPCOM.OVLCUR.FCLAST = layout::kLastCode;
@@ -146,7 +154,7 @@ std::string legendText() {
 // RANGE asks the feature codes; ASK asks the legend (and the outline).
 bool add(Kind k, bool range, bool ask, int32_t geoType = 5, bool output = false) {
   List l = list(k);
-  int32_t& n = state(l.word);
+  int32_t& n = growing(l.word, capacity(k));
   if (n + 1 > capacity(k)) return fail(l.full);
   int32_t j = n;
   const OVLCUR_t& o = MAPCOM.OVLCUR;
@@ -236,7 +244,7 @@ bool remove(Kind k) {
 }
 
 bool addRegion() {
-  int32_t& n = state(st::NREG);
+  int32_t& n = growing(st::NREG, layout::kRegions);
   if (n + 1 > layout::kRegions) return fail("EXCEEDED NO AVAILABLE REGIONS");
   ++n;
   MAPCOM.CURREG = n;
@@ -319,7 +327,7 @@ void presets(int32_t op) {
   for (const Preset& p : sets) {
     setText(MAPCOM.STRTXT, 80, p.legend);
     List l = list(p.k);
-    int32_t& n = state(l.word);
+    int32_t& n = growing(l.word, capacity(p.k));
     // Capacity as always: a full list takes no more.
     if (n + 1 > capacity(p.k)) continue;
     int32_t j = n++;
@@ -365,7 +373,7 @@ bool run(int32_t op) {
     case 62: return add(TextOvl, true, true);
     case 61: return remove(TextOvl);
     case 70: {
-      int32_t& n = state(st::NSTRNG);
+      int32_t& n = growing(st::NSTRNG, EXECOM.MXSTRG);
       if (n + 1 > EXECOM.MXSTRG) return fail("EXCEEDS MAX TEXT STRINGS");
       std::memcpy(R().STRTXT[n], MAPCOM.STRTXT, 80);
       std::memcpy(R().STBOX[n], CURDEV.VIEWM, sizeof CURDEV.VIEWM);

@@ -355,7 +355,9 @@ bool zoneAtLocation(float x0, float y0) {
   for (int32_t i = 0; i < h.NFAST; ++i) {
     GEORFP(unit(), wa);
     DMPFST();
-    if (std::memcmp(GEOTXT.FSTNAM, "OUTSIDE   ", 10) == 0) continue;
+    // Holes and islands within a zone are no zone of their own.
+    if (std::memcmp(GEOTXT.FSTNAM, "OUTSIDE   ", 10) == 0 || std::memcmp(GEOTXT.FSTNAM, "INTERNAL  ", 10) == 0)
+      continue;
     int32_t n = GEOCUR.NPTF;
     if (n < 1) continue;
     float b[4];

@@ -120,6 +120,8 @@ void NEWMAP(int32_t& op) {
   const bool start = op == 1000 || op == 1001;
   if (op == 1000) {
     CURDEV.WKID = -1;
+    // A polygon underlay laid out before any is chosen takes polygon 1.
+    MAPCOM.OVLCUR.POLNUM = 1;
     if (!readIni()) return;
   } else if (op != 1001) {
     if (!mapType(op)) {

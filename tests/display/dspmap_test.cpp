@@ -1,5 +1,6 @@
 // DSPMAP over small files: zones with a hole, lines, sites, underlays and
 // overlays, read back from the index plane and the item plane.
+#include "common/seqfile.h"
 #include "support.h"
 
 using namespace gtest_display;
@@ -163,7 +164,7 @@ TEST_F(Map, ProjectionMismatchStopsTheMap) {
   ask.replies = {"NAMES"};
   ASSERT_TRUE(run(SETLAY, 60)) << last();
   EXPECT_FALSE(draw());
-  EXPECT_TRUE(said("GEOG FILE PROJECTION FAR"));
+  EXPECT_TRUE(said("GEOG FILE PROJECTION FAR NOT SAME AS REGION"));
   // The zones of the region came first and are drawn; the names not.
   EXPECT_EQ(item(1, 5), position("A"));
   int text = WSLUT.COLIDX[KCOLOR[7] + 1 - 2] - 1, seen = 0;
@@ -223,4 +224,161 @@ TEST_F(Map, HatchedZonesComeFromTheTopology) {
     }
   EXPECT_GT(hitsB, 0);
   EXPECT_EQ(hitsA, 0);
+}
+
+namespace {
+// Pixels of palette index COLOUR in a box of HALF pixels about P.
+int around(QPoint p, int colour, int half = 20) {
+  int n = 0;
+  for (int dy = -half; dy <= half; ++dy)
+    for (int dx = -half; dx <= half; ++dx) {
+      int32_t c = -1;
+      WGETPIXEL(p.x() + dx, p.y() + dy, c);
+      n += c == colour;
+    }
+  return n;
+}
+}  // namespace
+
+TEST_F(Map, NamesMarkersAndTypedStrings) {
+  simpleMap("ZON");
+  geo("SIT");
+  ask.replies = {"SITES"};
+  ASSERT_TRUE(run(SETLAY, 60));
+  putSlot(MAPCOM.STRTXT, 80, "TITLE");
+  float box[4] = {0.1f, 0.3f, 0.02f, 0.06f};
+  std::memcpy(CURDEV.VIEWM, box, sizeof box);
+  ASSERT_TRUE(run(SETLAY, 70));
+  std::memcpy(CURDEV.VIEWM, REGLST.RGVP[0], sizeof box);
+  ASSERT_TRUE(draw()) << last();
+  int text = WSLUT.COLIDX[KCOLOR[7] + 1 - 2] - 1;
+  EXPECT_GT(around(pixel(2, 2), text), 5);  // S1's name
+  // The typed string at its box's lower left corner, in normalised units.
+  HIWIND(CURDEV.DSPRCT);
+  HIVPRT(CURDEV.DSPRCT);
+  GSELNT(1);
+  QPoint corner(WCTODCX(0.12f), WCTODCY(0.04f));
+  EXPECT_GT(around(corner, text, 12), 5);
+  // Each kind's last entry on its own.
+  int32_t clear = 1;
+  CLRDSP(clear);
+  ASSERT_TRUE(run(DSPMAP, 13));
+  EXPECT_GT(around(pixel(2, 2), text), 5);
+  EXPECT_EQ(item(1, 5), 0);  // no zones this time
+  CLRDSP(clear);
+  ASSERT_TRUE(run(DSPMAP, 21));
+  EXPECT_GT(around(corner, text, 12), 5);
+}
+
+TEST_F(Map, OptionTwoAndUnderlayCodes) {
+  simpleMap("ZON");
+  int outline = lineIndex(KCOLOR[9] + 8);
+  ASSERT_TRUE(draw(2));
+  EXPECT_EQ(around(pixel(4, 5), outline, 3), 0);  // zone polygons unoutlined
+  ASSERT_TRUE(draw(1));
+  EXPECT_GT(around(pixel(4, 5), outline, 3), 0);
+  // An underlay of a file with no fast-polygon codes draws whatever range.
+  geo("BAS");
+  MAPCOM.OVLCUR.POLNUM = 3;
+  ask.replies = {"50", "60", "UNDER"};
+  ask.answers = {1};
+  ASSERT_TRUE(run(SETLAY, 48));
+  ASSERT_TRUE(run(DSPMAP, 14));
+  EXPECT_EQ(index(25, 5), mappedIndex(KCOLOR[5] + 2));
+}
+
+TEST_F(Map, WholeMapLoadsTheDeviceColours) {
+  simpleMap("ZON");
+  int e = excluded();
+  WSLUT.DEVRED[e] = 1.0f, WSLUT.DEVGRN[e] = 0.0f, WSLUT.DEVBLU[e] = 0.0f;
+  ASSERT_TRUE(draw());
+  EXPECT_EQ(shell::gks::palette()[e], qRgb(255, 0, 0));
+}
+
+TEST_F(Map, BannerAndDumpsAtTheirLevels) {
+  simpleMap("ZON");
+  seq::close(EXECOM.LUNLOG);
+  ASSERT_TRUE(seq::open(EXECOM.LUNLOG, "TARVO.OUT", seq::Mode::Write));
+  EXECOM.DBGLEV = 3;
+  EXECOM.TSKOPT = 1;
+  EXPECT_TRUE(draw());
+  EXECOM.DBGLEV = 0;
+  seq::close(EXECOM.LUNLOG);
+  std::ifstream in("TARVO.OUT");
+  std::string out((std::istreambuf_iterator<char>(in)), {});
+  for (const char* line : {"=============== TASK DSPMAP OP CODE=     1 ===================", " REGION 1",
+                           " ZONES   1   1ZON", " XXXX FAST POLYGON XXXX A", " XXXX GEOG FILE HEADERX XXXXX",
+                           " POLY FILL    1"})
+    EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out.substr(0, 2000);
+}
+
+TEST_F(Map, BivariateLinesAndSitesWithoutAClassPair) {
+  simpleMap("LIN", 2, 20);
+  state(st::MTYPE) = 33;
+  state(st::FILTYP) = 2;  // by style: lines still take the colour-index table
+  WSLUT.COLIDX[KCOLOR[3] - 1] = 21, WSLUT.STYIDX[KCOLOR[3] - 1] = 31;
+  WSLUT.COLIDX[KCOLOR[2] - 1] = 22, WSLUT.STYIDX[KCOLOR[2] - 1] = 32;
+  int r1 = position("R1"), r2 = position("R2");
+  ITMCLS[0][r1 - 1] = 2, ITMCLS[1][r1 - 1] = 0;
+  ITMCLS[0][r2 - 1] = -1, ITMCLS[1][r2 - 1] = 3;
+  ASSERT_TRUE(draw()) << last();
+  EXPECT_EQ(index(5, 1), 20);
+  EXPECT_EQ(index(20, 8), 21);
+  state(st::FILTYP) = 1;
+  simpleMap("SIT", 3, 30);
+  state(st::MTYPE) = 44;
+  int s1 = position("S1");
+  ITMCLS[0][s1 - 1] = 0, ITMCLS[1][s1 - 1] = 2;
+  ASSERT_TRUE(draw()) << last();
+  EXPECT_EQ(index(2, 2), 20);
+}
+
+TEST_F(Map, NewMapResetsTheMapState) {
+  ITMCLS[0][29999] = 4;
+  MAPCOM.OVLCUR = OVLCUR_t{3, 3, 3, 3, 5, 6};
+  ASSERT_TRUE(run(NEWMAP, 2));
+  EXPECT_EQ(ITMCLS[0][0], -2);
+  EXPECT_EQ(ITMCLS[0][29999], -2);
+  EXPECT_EQ(MAPCOM.OVLCUR.LINNUM, 1);
+  EXPECT_EQ(MAPCOM.OVLCUR.MRKNUM, 1);
+  EXPECT_EQ(MAPCOM.OVLCUR.TXTNUM, 1);
+  EXPECT_EQ(MAPCOM.OVLCUR.FCFRST, 5);
+  EXPECT_EQ(MAPCOM.NDISP, 0);
+}
+
+TEST_F(Map, LongOutlinesAndHatchedUnderlays) {
+  // One zone of 20,000 points: four segments of 5,000 around a circle.
+  std::string t = "LONG\n" + map({0, 30, 0, 10}) + "SEGMENTS\n" + ints({4});
+  const int n = 5000;
+  for (int s = 0; s < 4; ++s) {
+    std::vector<double> xy;
+    for (int i = 0; i < n; ++i) {
+      double a = 2 * M_PI * (s * (n - 1) + i) / (4.0 * (n - 1));
+      xy.push_back(15 + 4.5 * std::cos(a));
+      xy.push_back(5 + 4.5 * std::sin(a));
+    }
+    t += segment(s + 1, "RING", "OUTSIDE", xy);
+  }
+  t += "ZONES\n" + ints({1}) + zone("RING", {1}) + "POLYGONS\n" + ints({1}) +
+       polygon(1, "RING", 0, {10.5, 19.5, 0.5, 9.5, 0, 0, 0}, {1, 2, 3, 4});
+  makeGeo("RNG", t);
+  simpleMap("RNG");
+  ASSERT_TRUE(draw()) << last();
+  for (auto [x, y] : {std::pair{15.0f, 5.0f}, {11.0f, 5.0f}, {15.0f, 9.2f}, {18.0f, 2.0f}})
+    EXPECT_EQ(item(x, y), 1) << x << "," << y;
+  EXPECT_EQ(item(19.8f, 9.8f), 0);
+  // Hatched: the underlay is gathered from its fast polygons, with no item.
+  geo("BAS");
+  ASSERT_TRUE(run(SETLAY, 146));
+  state(st::FILTYP) = 4;
+  ASSERT_TRUE(draw()) << last();
+  int under = 0;
+  for (float y = 0.2f; y < 9.8f; y += 0.05f) {
+    int32_t c = 0;
+    QPoint p = pixel(25, y);
+    WGETPIXEL(p.x(), p.y(), c);
+    under += c != 0;
+    EXPECT_EQ(item(25, y), 0);
+  }
+  EXPECT_GT(under, 3);
 }

@@ -192,3 +192,14 @@ TEST_F(Layout, OverlayNumbers) {
   EXPECT_FALSE(run(GIVOVL, 5));
   EXPECT_TRUE(said("PARAM GIVOVL"));
 }
+
+TEST_F(Layout, DamagedCountsStayInsideTheLists) {
+  state(st::NLNOVL) = -3;
+  lineOverlay("L", 1);
+  EXPECT_EQ(state(st::NLNOVL), 1);
+  state(st::NMKOVL) = 1000;
+  strtxt("M");
+  EXPECT_FALSE(run(SETLAY, 150));
+  EXPECT_TRUE(said("EXCEEDS MAX NO OF MARKER OVERLAYS"));
+  EXPECT_EQ(state(st::NMKOVL), 100);
+}

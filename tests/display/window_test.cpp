@@ -178,3 +178,18 @@ TEST_F(Locate, PolygonAndPoints) {
   EXPECT_FALSE(run(DIGOBJ, 40));
   EXPECT_TRUE(said("DIGOBJ PARAM"));
 }
+
+TEST_F(Locate, TypedStringPlacedByDragging) {
+  MAPCOM.OVLCUR.TXTNUM = 2;
+  ask.replies = {" ", "HELLO WORLD"};  // a blank text is asked again
+  mouse("drag 0 240 100 300\n");
+  ASSERT_TRUE(run(GIVOVL, 11)) << last();
+  EXPECT_EQ(std::string(MAPCOM.STRTXT, 11), "HELLO WORLD");
+  EXPECT_NEAR(CURDEV.VIEWM[1] - CURDEV.VIEWM[0], 11 * CURDEV.TXWID[1], 1e-5);
+  EXPECT_NEAR(CURDEV.VIEWM[3] - CURDEV.VIEWM[2], CURDEV.TXHGT[1], 1e-5);
+  // Dragged past the right edge of the map area.
+  ask.replies = {"HELLO WORLD"};
+  mouse("drag 0 240 630 240\n");
+  EXPECT_FALSE(run(GIVOVL, 11));
+  EXPECT_TRUE(said("TEXT STRING OFF DISPLAY AREA"));
+}

@@ -6,6 +6,7 @@
 #include "support.h"
 
 using namespace gtest_display;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -44,6 +45,16 @@ TEST_F(World, LesothoShowsInsideSouthAfrica) {
   EXPECT_LT(missing, 12);
 }
 
+TEST_F(World, APointInLesothoSelectsLesotho) {
+  GEOCUR.PX = 28.2f, GEOCUR.PY = -29.6f;
+  ASSERT_TRUE(run(SPCLST, 91)) << last();
+  ASSERT_EQ(MAPCOM.NTEMP, 1);
+  EXPECT_EQ(std::string(TMPLST[0], 2), "LS");
+  GEOCUR.PX = 24.0f, GEOCUR.PY = -30.0f;
+  ASSERT_TRUE(run(SPCLST, 91));
+  EXPECT_EQ(std::string(TMPLST[0], 2), "ZA");
+}
+
 TEST(WorldExample, DrawsThroughTheShippedMenus) {
   testsupport::ScratchDir scratch{"tarvo-world-example"};
   std::ifstream in(std::string(TARVO_SOURCE_DIR) + "/examples/world-map.tbs");
@@ -59,4 +70,19 @@ TEST(WorldExample, DrawsThroughTheShippedMenus) {
   for (int y = 0; y < png.height(); y += 3)
     for (int x = 0; x < png.width(); x += 3) colours.insert(png.pixel(x, y));
   EXPECT_GE(colours.size(), 3u);
+}
+
+// TARVO_WRITE_CORPUS=1 writes the small fixtures as seeds of the map
+// display's fuzz corpus, whole and cut short.
+TEST_F(World, FixturesAsFuzzSeeds) {
+  if (!std::getenv("TARVO_WRITE_CORPUS")) GTEST_SKIP() << "seeds are written on request";
+  fs::path corpus = fs::path(TARVO_SOURCE_DIR) / "fuzz/corpus/mapdisplay";
+  fs::create_directories(corpus);
+  for (const char* name : {"ZON", "LIN", "SIT", "BAS"}) {
+    fs::path from = dir_ / (std::string(name) + ".GEO");
+    fs::copy_file(from, corpus / name, fs::copy_options::overwrite_existing);
+    std::ifstream in(from, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::ofstream(corpus / (std::string(name) + "-cut"), std::ios::binary) << bytes.substr(0, bytes.size() * 2 / 3);
+  }
 }
