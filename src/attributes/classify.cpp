@@ -20,6 +20,13 @@ using fortran::formatF;
 using fortran::formatG;
 using fortran::formatI;
 
+// INT of a real, as the methods take it: values from a file may be huge or
+// not numbers at all, and the conversion must stay defined.
+int32_t integer(double x) {
+  if (!(x == x)) return 0;
+  return static_cast<int32_t>(std::clamp(x, -2.0e9, 2.0e9));
+}
+
 struct Work {
   Variate& q;
   int32_t n = 0;  // classes of this run
@@ -90,7 +97,7 @@ void valueAsClass(Work& w) {
   // From the unwidened low end, so that a large low end still starts at 1.
   const float f = static_cast<float>(w.n) / (w.attrng + 1.0f);
   for (int32_t p = w.kfirst; p <= w.klast; ++p) {
-    int32_t k = static_cast<int32_t>((w.x(p) - w.low) * f + 1.0f);
+    int32_t k = integer((static_cast<double>(w.x(p)) - w.low) * f + 1.0);
     w.c(std::clamp(k, 1, w.n)) += 1;
   }
 }
@@ -99,7 +106,7 @@ void continuous(Work& w) {
   for (int32_t p = w.kfirst; p <= w.klast; ++p) {
     const int16_t at = w.q.ptr[p];
     if (at <= 0 || at > w.q.ndisp || w.q.cls[at - 1] == -2) continue;
-    int32_t k = w.attrng > 0.0f ? static_cast<int32_t>((w.x(p) - w.low) * 120.0f / w.attrng + 1.0f) : 1;
+    int32_t k = w.attrng > 0.0f ? integer((static_cast<double>(w.x(p)) - w.low) * 120.0 / w.attrng + 1.0) : 1;
     w.q.cls[at - 1] = static_cast<int16_t>(std::clamp(k, 1, 121));
   }
   equalIntervals(w, 8);
@@ -170,8 +177,9 @@ void nestedMeans(Work& w) {
 // The n - 1 widest jumps between values s places apart; each limit is the
 // first value after its jump. Every window lies within KFIRST..KLAST.
 void naturalBreaks(Work& w) {
-  const int32_t s = std::clamp(static_cast<int32_t>(w.q.qinfo[0] + 0.5f), 1, 10);
+  const int32_t s = std::clamp(integer(w.q.qinfo[0] + 0.5f), 1, 10);
   const int32_t c = w.n - 1;
+  if (c < 1) return;  // one class has no inner limit
   struct Entry {
     float gap;
     int32_t pos;
@@ -397,7 +405,7 @@ bool classify(Variate& q) {
       break;
     case 15:
     case 31:
-      for (int32_t k = 1; k <= w.n; ++k) w.c(k) = static_cast<int32_t>(q.qpct[k - 1] + 0.5f);
+      for (int32_t k = 1; k <= w.n; ++k) w.c(k) = std::clamp(integer(q.qpct[k - 1] + 0.5f), -30001, 30001);
       if (!distribute(w)) return false;
       then = Then::Limit;
       break;
@@ -405,7 +413,7 @@ bool classify(Variate& q) {
       SHWTTL(1, "NO. ITEMS AS PERCENTILES");
       int32_t rest = w.count;
       for (int32_t k = 1; k <= w.n - 1; ++k) {
-        w.c(k) = static_cast<int32_t>(q.qpct[k - 1] * w.count * 0.01f + 0.5f);
+        w.c(k) = std::clamp(integer(q.qpct[k - 1] * static_cast<float>(w.count) * 0.01f + 0.5f), -30001, 30001);
         rest -= w.c(k);
       }
       w.c(w.n) = rest;

@@ -91,8 +91,11 @@ void DMPSEL() {
   logLine(" NO ATTR IN RECORD" + ints({MAPCOM.NATREC[0], MAPCOM.NATREC[1]}, 5) + " NO TO BE CLASSIFIED=" +
           ints({MAPCOM.NTOCLS[0], MAPCOM.NTOCLS[1]}, 5));
   for (int v = 0; v < 2; ++v) {
-    logLine(" VAR NO" + formatI(v + 1, 2) + formatA(std::string_view(MAPCOM.ATDESC[v], 30), 30) +
-            formatA(std::string_view(MAPCOM.ATUNIT[v], 10), 10));
+    // Fields never written since start-up hold NULs: shown as blanks.
+    std::string text = std::string(MAPCOM.ATDESC[v], 30) + std::string(MAPCOM.ATUNIT[v], 10);
+    for (char& c : text)
+      if (c == '\0') c = ' ';
+    logLine(" VAR NO" + formatI(v + 1, 2) + text);
     std::string s = "       CURRENT ATTR." + formatI(MAPCOM.ATTNUM[v], 4) + " DESC SCREEN VP ";
     for (float x : MAPCOM.VIEWD) s += fortran::formatF(x, 6, 1);
     logLine(s);

@@ -22,8 +22,8 @@ struct Fixture {
   std::vector<float> values;
   int32_t method = 2, nclass = 3;
   float low = 0, high = 0;  // 0, 0: the data extremes
-  std::vector<float> qpct, qinfo;
-  std::vector<int> hidden;
+  std::vector<float> qpct{}, qinfo{};
+  std::vector<int> hidden{};
   int missing = 0, excluded = 0;
 };
 

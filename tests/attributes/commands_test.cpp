@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <iterator>
+
+#include "common/seqfile.h"
+#include "files/dumps.h"
 
 #include "attributes/attributes.h"
 #include "common/attarr.h"
@@ -289,6 +294,23 @@ TEST_F(WorldMap, SingleVariateDialogues) {
   EXPECT_TRUE(dialogs.said("Class numbers are in the range 1 -  3"));
   EXPECT_THAT(std::vector<int32_t>(MAPCOM.NINCLS[0], MAPCOM.NINCLS[0] + 3), ElementsAre(5, 0, 0));
   EXPECT_EQ(MAPCOM.QPCT[0][0], 5.0f);
+  // The current limits and counts taken over; the current method repeated.
+  MAPCOM.NCLASS[0] = 3;
+  const float limits[4] = {0, 5, 20, 30};
+  std::copy(limits, limits + 4, MAPCOM.RANGES[0]);
+  EXPECT_EQ(run(DEFQNT, 30), 1);
+  EXPECT_THAT(std::vector<float>(MAPCOM.QPCT[0], MAPCOM.QPCT[0] + 4), ElementsAre(0, 5, 20, 30));
+  MAPCOM.NINCLS[0][0] = 4;
+  MAPCOM.NINCLS[0][2] = 2;
+  EXPECT_EQ(run(DEFQNT, 31), 1);
+  EXPECT_THAT(std::vector<float>(MAPCOM.QPCT[0], MAPCOM.QPCT[0] + 3), ElementsAre(4, 0, 2));
+  EXPECT_EQ(state(st::QMETH1), 31);
+  state(st::QMETH1) = 1;
+  dialogs.replies = {"6"};
+  EXPECT_EQ(run(DEFQNT, 101), 1);
+  EXPECT_EQ(MAPCOM.NCLASS[0], 6);
+  state(st::QMETH2) = 0;
+  EXPECT_EQ(run(DEFQNT, 102), 0);  // no method to repeat
   for (int32_t bad : {5, 9, 49, 99, 100, 205, 300}) EXPECT_EQ(run(DEFQNT, bad), 0) << bad;
 }
 
@@ -376,6 +398,52 @@ TEST_F(WorldMap, PrepareTakesTheExtremesByTheChoice) {
   EXPECT_EQ(run(PRPQNT, 1), 0);
   EXPECT_TRUE(dialogs.said("NO ATTRIBUTE VALUES WITHIN RANGE"));
   EXPECT_EQ(run(PRPQNT, 3), 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string logged(const std::function<void()>& dumps, int32_t level) {
+  attrtest::InScratch scratch;
+  seq::open(EXECOM.LUNLOG, "OUT.TXT", seq::Mode::Write);
+  EXECOM.DBGLEV = level;
+  dumps();
+  EXECOM.DBGLEV = 0;
+  seq::close(EXECOM.LUNLOG);
+  std::ifstream in("OUT.TXT");
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(Dumps, SelectionQuantisationValuesAndPointersByLevel) {
+  std::memset(&MAPCOM, 0, sizeof MAPCOM);
+  MAPCOM.NATREC[0] = 177;
+  MAPCOM.NTOCLS[0] = 167;
+  MAPCOM.ATTNUM[0] = 2;
+  attributes::setField(MAPCOM.ATDESC[0], 32, "POPULATION");
+  MAPCOM.NCLASS[0] = 5;
+  MAPCOM.NCOLRS = 5;
+  MAPCOM.RANGES[0][1] = 2.5f;
+  float values[40] = {1.5f, 2.5f};
+  int16_t pointers[40] = {7, -3};
+  auto all = [&] {
+    DMPSEL();
+    DMPQNT();
+    DMPVAL(values);
+    DMPPTR(pointers);
+  };
+  EXPECT_EQ(logged(all, 1), "");
+  const std::string two = logged(all, 2);
+  EXPECT_TRUE(testsupport::inOrder(two, {" NO ATTR IN RECORD  177    0 NO TO BE CLASSIFIED=  167    0",
+                                         " VAR NO 1POPULATION", "       CURRENT ATTR.   2 DESC SCREEN VP ",
+                                         " XXX QUANT XX NO CLASSES=  5  0 NO COLOURS=    5", " RANGES",
+                                         "       2.50      0.00", " NO ZONES IN CLASSES", " QUANT INFO"}))
+      << two;
+  EXPECT_EQ(two.find("ATTR VALS"), std::string::npos);
+  const std::string three = logged(all, 3);
+  EXPECT_TRUE(testsupport::inOrder(three, {" XX ATTR VALS XX", "  1.50000     2.50000", " FIRST 40 POINTERS",
+                                           "       7     -3"}))
+      << three;
 }
 
 }  // namespace
