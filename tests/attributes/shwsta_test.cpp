@@ -198,7 +198,9 @@ TEST_F(Shwsta, APowerWithoutSpreadEndsTheRegressionKeepingTheLowerOrders) {
   pack(1, {1, 2, 3, 4, 5, 6}, upTo(6));
   pack(2, {-1, 1, -1, 1, 1, -1}, upTo(6));
   MAPCOM.RCOEFF[1][0] = 42.0f;
+  EXECOM.DBGLEV = 4;  // every trace written on the way
   EXPECT_EQ(run(2), 0);
+  EXECOM.DBGLEV = 0;
   EXPECT_EQ(dialogs.messages.back(), "REGRESSION OF DEGREE 2 NOT POSSIBLE: POWERS WITHOUT SPREAD");
   EXPECT_TRUE(std::isfinite(MAPCOM.RCOEFF[0][0]) && std::isfinite(MAPCOM.RCOEFF[0][1]));
   EXPECT_NEAR(MAPCOM.RCOEFF[0][0], 3.5f, 1e-5);
