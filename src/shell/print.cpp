@@ -53,18 +53,20 @@ int32_t PRINTDISPLAY() {
   COREENTRY(105, 0);
   SETPRINTDC(nullptr);
   const bool drawn = EXECOM.GATEOK != 0;
-  bool ok = drawn;
+  int32_t result = kPrintFailed;
   if (b.abortRequested()) {
+    // Cancel in "Print Map": the job is thrown away, as the user asked.
     job->abort();
+    result = kPrintCancelled;
   } else if (drawn) {
-    ok = job->finish(resolvedPage(page));
-    if (!ok) stop("Unable to print the page");
+    if (job->finish(resolvedPage(page))) result = kPrinted;
+    else stop("Unable to print the page");
   } else {
     job->abort();
   }
   b.printing(false);
   REALIZEPAL();
-  return ok ? kPrinted : kPrintFailed;
+  return result;
 }
 
 int32_t PRINTOPT(int32_t option) {

@@ -212,6 +212,7 @@ TEST_F(Window, CloseBoxEntersTheQuitItemAndStaysOpen) {
 }
 
 #include <QComboBox>
+#include <QMenuBar>
 #include <QPrintDialog>
 #include <filesystem>
 #include <fstream>
@@ -281,4 +282,31 @@ TEST_F(Window, ResizeBurstRegeneratesOnceAndExposeRepaintsFromThePicture) {
   QApplication::processEvents();
   EXPECT_EQ(regenerations, 1);
   shell::setRegenerate(nullptr);
+}
+
+// Cancel in "Print Map" while the page is drawn: the job is thrown away and
+// the window takes input again.
+TEST_F(Window, CancelInThePrintMapDialogAbandonsTheJob) {
+  testsupport::ScratchDir dir{"tarvo-window-abort"};
+  const std::string pdf = dir / "abandoned.pdf";
+  window->show();
+  QApplication::processEvents();
+  shell::setCoreEntry([](int32_t first, int32_t) {
+    if (first != 105) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == "Print Map") press(w, "Cancel");
+  });
+  whenUp([](QWidget* d) { d->close(); });
+  whenUp([pdf](QWidget* d) {
+    if (auto* combo = d->findChild<QComboBox*>("printers"))
+      for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i).contains("PDF")) combo->setCurrentIndex(i);
+    if (auto* name = d->findChild<QLineEdit*>("filename")) name->setText(QString::fromStdString(pdf));
+    static_cast<QDialog*>(d)->accept();
+  });
+  EXPECT_EQ(PRINTOPT(2), kPrintCancelled);
+  shell::setCoreEntry(nullptr);
+  EXPECT_TRUE(window->centralWidget()->isEnabled());
+  EXPECT_TRUE(window->menuBar()->isEnabled());
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible() && w->windowTitle() == "Print Map");
 }
