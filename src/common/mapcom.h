@@ -80,6 +80,15 @@ struct MAPCOM_t {
   int32_t SHOHDR, SHOCNT, SHOMIS, SHOEXC, SHOUNT, SHOTTL;
   // Number format of the lines and sites legend (blank: automatic).
   char SLGFMT[12];
+  // Statistics of the displayed items (SHWSTA), drawn by the diagrams: per
+  // statistics variable the mean, median and deviation; the highest
+  // regression order (3 from the start); per order d (RCOEFF[d - 1]) the
+  // intercept and the coefficients of x, x squared, ...
+  float STMEAN[2];
+  float STMED[2];
+  float STSDEV[2];
+  int32_t MAXORD;
+  float RCOEFF[6][7];
 };
 
 // The saved map moves the block's first 7552 bytes: every field must lie there.

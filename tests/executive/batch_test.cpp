@@ -345,6 +345,13 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
             "menu \"Attributes\" \"Zone legend settings\"\npick \"Class ranges\"\nyes\nyes\n"
             "menu \"Map\" \"Zone legend and descriptions\"\n"
             "menu \"Map\" \"GIS legend\"\n";
+  // Statistics of the two attributes; saved maps, printing and redrawing.
+  script += "menu \"Attributes\" \"Statistics\"\n"
+            "menu \"File\" \"Save the map\"\nreply \"WALK\"\nreply \"A WALK\"\n"
+            "menu \"File\" \"Restore a saved map\"\nreply \"WALK\"\n"
+            "menu \"File\" \"Printer set-up\"\n"
+            "menu \"File\" \"Print the map\"\nprint \"walk.pdf\"\n"
+            "menu \"Map\" \"Redraw the map\"\n";
   script += "menu \"Settings\" \"Debugging\"\nyes\nno\nno\nreply \"0\"\n"
             "menu \"File\" \"Quit Tarvo\"\n";
   int rc = testsupport::runBatch(dir, script, transcript, false);
