@@ -47,12 +47,6 @@ struct MAPCOM_t {
   OVLCUR_t OVLCUR;
   float DIGRAD;
   float FSTWND[4];
-  // The palette being defined: its number of colours (0 to 64).
-  int32_t NOCOL;
-  // Zone building: the joining tolerances (x, y) of the BLDZON run that last
-  // wrote TARVO4.TMP; BLDTOK is 1 until ENTGEO option 2 has read that text.
-  float BLDTOL[2];
-  int32_t BLDTOK;
   // Attribute selection ATTSEL, per variate (index v - 1); texts padded to
   // whole words. STRTXT above keeps the text last typed to find an attribute.
   char ATUNIT[2][12];  // 10 characters
@@ -89,6 +83,12 @@ struct MAPCOM_t {
   float STSDEV[2];
   int32_t MAXORD;
   float RCOEFF[6][7];
+  // The palette being defined: its number of colours (0 to 64).
+  int32_t NOCOL;
+  // Zone building: the joining tolerances (x, y) of the BLDZON run that last
+  // wrote TARVO4.TMP; BLDTOK is 1 until ENTGEO option 2 has read that text.
+  float BLDTOL[2];
+  int32_t BLDTOK;
 };
 
 // The saved map moves the block's first 7552 bytes: every field must lie there.
