@@ -239,7 +239,13 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
       // The system directory holds no hand-over file: the command fails.
       "menu \"Settings\" \"Device chosen in Kimbarol\"\n"
       "menu \"Settings\" \"Tutorial\"\n"
-      "menu \"Map\" \"New map\"\nprevious\n";
+      "menu \"Map\" \"New map\"\nprevious\n"
+      // Projection and new geographic files, on the imported world.
+      "menu \"Processing\" \"Projection\"\npick \"Projection\"\npick \"Mercator\"\n"
+      "reply \"0\"\nreply \"0\"\nreply \"0\"\nreply \"0\"\n"
+      "pick \"From latitude-longitude\"\nreply \"MINE\"\nreply \"MERC\"\nreply \"MERCATOR\"\nprevious\n"
+      "menu \"Processing\" \"New geographic file\"\npick \"Generalise\"\nreply \"MINE\"\nreply \"SIMPLE\"\n"
+      "reply \"512\"\nreply \"SIMPLE\"\n";
   for (const char* kind : {"Boundaries only", "Zones, one attribute", "Zones, two attributes", "Lines, one attribute",
                            "Lines, two attributes", "Sites, one attribute", "Sites, two attributes",
                            "Zones and lines", "Graph of zones, one attribute", "Graph of zones, two attributes",
