@@ -174,8 +174,7 @@ void sphereTmInverse(const System& s, double x, double y, double& lam, double& p
   const double xp = (x - s.fe) / (r * k0);
   phi = std::asin(std::sin(d) / std::cosh(xp));
   lam = s.lon0 * kDegree + std::atan2(std::sinh(xp), std::cos(d));
-  while (lam > kPi) lam -= 2.0 * kPi;
-  while (lam < -kPi) lam += 2.0 * kPi;
+  lam = std::remainder(lam, 2.0 * kPi);
 }
 
 // Projected metres to geographic radians.
@@ -195,10 +194,10 @@ int32_t inverse(const System& s, double x, double y, double& lam, double& phi) {
   if (!std::isfinite(lam) || !std::isfinite(phi)) return 402;
   // The engine wraps a point at the edge half a turn from the meridian to
   // the other edge; the easting tells its side.
-  double d = lam - s.lon0 * kDegree;
-  while (d > kPi) d -= 2.0 * kPi;
-  while (d <= -kPi) d += 2.0 * kPi;
-  if (std::fabs(d) > kPi - 1.0e-3 && (x - s.fe) * d < 0.0) lam += d < 0.0 ? 2.0 * kPi : -2.0 * kPi;
+  const double d = std::remainder(lam - s.lon0 * kDegree, 2.0 * kPi);
+  // Beyond the edge on the easting's side (a 32-bit step there is worth a
+  // good part of a degree near the poles): the edge.
+  if (std::fabs(d) > kPi / 2.0 && (x - s.fe) * d < 0.0) lam = s.lon0 * kDegree + (x > s.fe ? kPi : -kPi);
   return 0;
 }
 
