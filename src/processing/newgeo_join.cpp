@@ -61,8 +61,9 @@ void writeChain(Work& w, Chain& c) {
     c.fields.give();
     std::memcpy(GEOTXT.LZONE, c.left, 10);
     std::memcpy(GEOTXT.RZONE, c.right, 10);
-    GEOCUR.LPOLWA = c.lpol;
-    GEOCUR.RPOLWA = c.rpol;
+    // The input's polygon addresses: the new ones are set once the
+    // polygons are written.
+    GEOCUR.LPOLWA = GEOCUR.RPOLWA = 0;
     GEOCUR.SEGMRK = 0;
     GEOCUR.NPTS = static_cast<int32_t>(c.x.size());
     std::copy(c.x.begin(), c.x.end(), XBUF);

@@ -107,7 +107,12 @@ void polygonsInSegments(Work& w) {
       int32_t s = std::abs(r);
       const int32_t back = s;
       GEORSG(w.out, s);
-      if (std::memcmp(zone.data(), GEOTXT.LZONE, 10) == 0) GEOCUR.LPOLWA = at;
+      bool left = std::memcmp(zone.data(), GEOTXT.LZONE, 10) == 0;
+      // Both sides of one name (inside an area): the second polygon takes
+      // the right, so that the first is not lost.
+      if (left && std::memcmp(GEOTXT.LZONE, GEOTXT.RZONE, 10) == 0 && GEOCUR.LPOLWA != 0 && GEOCUR.LPOLWA != at)
+        left = false;
+      if (left) GEOCUR.LPOLWA = at;
       else GEOCUR.RPOLWA = at;
       s = back;
       GEOWSG(w.out, s);
