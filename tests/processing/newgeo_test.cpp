@@ -200,8 +200,10 @@ TEST_F(NewgeoTest, SelectedZonesKeepTheirBoundariesAndAreas) {
   ASSERT_EQ(run(11, "GRID.GEO", "SEL.GEO", {"T"}), 1) << lastMessages();
   const Geo g = proctest::readGeo("SEL.GEO");
   EXPECT_EQ(g.zones, (std::vector<std::string>{pad10("C01"), pad10("C02"), pad10("C06")}));
-  // ISLE lies in C06 but is not kept: its polygon names C06 nowhere.
-  EXPECT_EQ(g.h.NPOLY, 3);
+  // The island in C06 stays as a hole of it, an "OUTSIDE" polygon.
+  ASSERT_EQ(g.h.NPOLY, 4);
+  EXPECT_EQ(g.polys[3].zone, pad10("OUTSIDE"));
+  EXPECT_EQ(g.polys[3].inside, pad10("C06"));
   // Sides of C01, C02, C06: 10 sides shared or outer, two halves each, and
   // the island's boundary that borders C06.
   EXPECT_EQ(g.segs.size(), 21u);
@@ -210,12 +212,16 @@ TEST_F(NewgeoTest, SelectedZonesKeepTheirBoundariesAndAreas) {
       EXPECT_TRUE(*side == pad10("C01") || *side == pad10("C02") || *side == pad10("C06") || *side == pad10("OUTSIDE"))
           << *side;
   }
-  EXPECT_EQ(g.pointNames, (std::vector<std::string>{pad10("C01"), pad10("C02"), pad10("C06")}));
-  EXPECT_EQ(g.snames, g.pointNames);
+  // Its centroid point is named "OUTSIDE" and left out of the site names.
+  EXPECT_EQ(g.pointNames, (std::vector<std::string>{pad10("C01"), pad10("C02"), pad10("C06"), pad10("OUTSIDE")}));
+  EXPECT_EQ(g.snames, (std::vector<std::string>{pad10("C01"), pad10("C02"), pad10("C06")}));
   EXPECT_EQ(g.znames, g.zones);
   const auto areas = shapelyAreas();
-  ASSERT_EQ(g.fasts.size(), 3u);
-  for (const auto& f : g.fasts) EXPECT_NEAR(ringArea(f), areas.at(f.name), 1e-5 * areas.at(f.name)) << f.name;
+  ASSERT_EQ(g.fasts.size(), 4u);
+  for (const auto& f : g.fasts) {
+    const double a = areas.at(f.name == pad10("OUTSIDE") ? pad10("ISLE") : f.name);
+    EXPECT_NEAR(ringArea(f), a, 1e-5 * a) << f.name;
+  }
   expectResolved(g);
   // The display's lists are left as they were.
   EXPECT_EQ(MAPCOM.NTEMP, 3);

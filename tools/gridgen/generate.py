@@ -106,6 +106,8 @@ def main():
         f.write("ZONES\n%10d\n" % len(zones))
         for z in zones:
             ids = [p[0] for p in polys if p[1] == z]
+            if z == cell(1, 1):
+                ids.append(polys[-1][0])  # the island lies in this cell
             f.write("%-10s%10d%10d\n" % (z, len(ids), 0))
             f.write("".join("%10d" % v for v in ids) + "\n")
         f.write("POLYGONS\n%10d\n" % len(polys))
