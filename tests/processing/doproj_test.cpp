@@ -60,7 +60,7 @@ struct Golden {
 };
 
 std::vector<Golden> goldens() {
-  std::ifstream f(std::string(TARVO_SOURCE_DIR) + "/tests/processing/goldens/cs2cs.txt");
+  std::ifstream f(std::string(TARVO_SOURCE_DIR) + "/tests/processing/goldens/doproj_cs2cs.txt");
   std::vector<Golden> g;
   std::string line;
   while (std::getline(f, line)) {

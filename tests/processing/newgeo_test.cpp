@@ -13,14 +13,14 @@
 #include "files/cmbfile.h"
 #include "files/geompred.h"
 #include "processing/genlin.h"
-#include "support.h"
+#include "newgeo_prjgeo_support.h"
 
 void NEWGEO(int32_t& op);
 void ENTGEO(int32_t& op);
 
 namespace {
 
-using proctest::Geo;
+using ngtest::Geo;
 
 std::string pad10(const std::string& s) {
   std::string r = s;
@@ -29,18 +29,20 @@ std::string pad10(const std::string& s) {
 }
 
 struct NewgeoTest : ::testing::Test {
-  proctest::Scratch scratch;
-  proctest::Dialogs ui;
+  ngtest::Scratch scratch;
+  ngtest::Dialogs ui;
   Geo grid;
 
   void SetUp() override {
-    proctest::input(8, std::string(TARVO_SOURCE_DIR) + "/tests/processing/goldens/grid.dat");
-    proctest::output(5, "GRID.GEO");
+    // The file-name slots hold 50 characters: the text is read from here.
+    std::filesystem::copy_file(std::string(TARVO_SOURCE_DIR) + "/tests/processing/goldens/newgeo_grid.dat", "GRID.DAT");
+    ngtest::input(8, "GRID.DAT");
+    ngtest::output(5, "GRID.GEO");
     int32_t op = 1;
     EXECOM.TSKOK = 1;
     ENTGEO(op);
     ASSERT_EQ(EXECOM.TSKOK, 1) << (ui.messages.empty() ? "" : ui.messages.back());
-    grid = proctest::readGeo("GRID.GEO");
+    grid = ngtest::readGeo("GRID.GEO");
     ui.messages.clear();
   }
   // The temporary item list, as the item selections leave it: sorted.
@@ -59,8 +61,8 @@ struct NewgeoTest : ::testing::Test {
     return z;
   }
   int32_t run(int32_t option, const std::string& in, const std::string& out, std::initializer_list<const char*> replies) {
-    proctest::input(5, in);
-    proctest::output(5, out);
+    ngtest::input(5, in);
+    ngtest::output(5, out);
     ui.say(replies);
     EXECOM.TSKOK = 1;
     NEWGEO(option);
@@ -74,7 +76,7 @@ struct NewgeoTest : ::testing::Test {
 };
 
 std::map<std::string, double> shapelyAreas() {
-  std::ifstream f(std::string(TARVO_SOURCE_DIR) + "/tests/processing/goldens/grid_areas.txt");
+  std::ifstream f(std::string(TARVO_SOURCE_DIR) + "/tests/processing/goldens/newgeo_grid_areas.txt");
   std::map<std::string, double> a;
   std::string line;
   while (std::getline(f, line)) {
@@ -88,7 +90,7 @@ std::map<std::string, double> shapelyAreas() {
   return a;
 }
 
-double ringArea(const proctest::Fast& f) {
+double ringArea(const ngtest::Fast& f) {
   double s = 0.0;
   for (size_t i = 1; i < f.x.size(); ++i) s += (double(f.x[i - 1]) + f.x[i]) * 0.5 * (double(f.y[i]) - f.y[i - 1]);
   return std::fabs(s);
@@ -96,7 +98,7 @@ double ringArea(const proctest::Fast& f) {
 
 // Every reference names a record of the file; polygons and segments agree.
 void expectResolved(const Geo& g) {
-  std::map<int32_t, const proctest::Segment*> segs;
+  std::map<int32_t, const ngtest::Segment*> segs;
   for (const auto& s : g.segs) segs[s.wa] = &s;
   std::set<int32_t> polys;
   for (const auto& p : g.polys) polys.insert(p.wa);
@@ -119,12 +121,12 @@ void expectResolved(const Geo& g) {
 }
 
 TEST_F(NewgeoTest, GeneraliseOpenSegmentsAtTheAskedResolution) {
-  const std::string before = proctest::slurp("GRID.GEO");
+  const std::string before = ngtest::slurp("GRID.GEO");
   ASSERT_EQ(run(2, "GRID.GEO", "GEN.GEO", {"49", "4097", "50", "T"}), 1) << lastMessages();
   EXPECT_EQ(ui.asked[0], "NUMBER OF PIXELS ACROSS WINDOW [50-4096]:");
   EXPECT_EQ(ui.asked.size(), 4u);
-  EXPECT_EQ(proctest::slurp("GRID.GEO"), before);
-  const Geo g = proctest::readGeo("GEN.GEO");
+  EXPECT_EQ(ngtest::slurp("GRID.GEO"), before);
+  const Geo g = ngtest::readGeo("GEN.GEO");
   ASSERT_EQ(g.segs.size(), grid.segs.size());
   EXPECT_EQ(g.h.NZONE, grid.h.NZONE);
   EXPECT_EQ(g.h.NPOLY, grid.h.NPOLY);
@@ -161,7 +163,7 @@ TEST_F(NewgeoTest, JoiningKeepsTheFastPolygonsWithFewerSegments) {
   const std::string copy = "MINE.GEO";
   std::filesystem::copy_file("GRID.GEO", copy);
   ASSERT_EQ(run(31, copy, "JOIN.GEO", {"T"}), 1) << lastMessages();
-  const Geo g = proctest::readGeo("JOIN.GEO");
+  const Geo g = ngtest::readGeo("JOIN.GEO");
   EXPECT_LT(g.segs.size(), grid.segs.size());
   // Each side's two halves became one, and the outer sides that meet at the
   // corners where a walk does not start: 31 sides less 3, and the island.
@@ -174,9 +176,9 @@ TEST_F(NewgeoTest, JoiningKeepsTheFastPolygonsWithFewerSegments) {
   }
   // A joined segment carries its first segment's fields: that segment's
   // mark names it, and the chain starts where that segment's run does.
-  const Geo marked = proctest::readGeo(copy);
+  const Geo marked = ngtest::readGeo(copy);
   for (const auto& s : g.segs) {
-    const proctest::Segment* first = nullptr;
+    const ngtest::Segment* first = nullptr;
     for (const auto& m : marked.segs)
       if (m.id == s.id) first = &m;
     ASSERT_NE(first, nullptr);
@@ -198,7 +200,7 @@ TEST_F(NewgeoTest, SelectedZonesKeepTheirBoundariesAndAreas) {
   std::memcpy(MAPLST[0], "KEEPME          ", 16);
   MAPCOM.NDISP = 1;
   ASSERT_EQ(run(11, "GRID.GEO", "SEL.GEO", {"T"}), 1) << lastMessages();
-  const Geo g = proctest::readGeo("SEL.GEO");
+  const Geo g = ngtest::readGeo("SEL.GEO");
   EXPECT_EQ(g.zones, (std::vector<std::string>{pad10("C01"), pad10("C02"), pad10("C06")}));
   // The island in C06 stays as a hole of it, an "OUTSIDE" polygon.
   ASSERT_EQ(g.h.NPOLY, 4);
@@ -233,7 +235,7 @@ TEST_F(NewgeoTest, SelectedZonesKeepTheirBoundariesAndAreas) {
 TEST_F(NewgeoTest, SelectedSitesAndNone) {
   temp({"C03", "C12"});
   ASSERT_EQ(run(13, "GRID.GEO", "SITES.GEO", {"T"}), 1) << lastMessages();
-  Geo g = proctest::readGeo("SITES.GEO");
+  Geo g = ngtest::readGeo("SITES.GEO");
   EXPECT_EQ(g.pointNames, (std::vector<std::string>{pad10("C03"), pad10("C12")}));
   EXPECT_EQ(g.h.NZONE + g.h.NPOLY + g.h.NSEG + g.h.NFAST + g.h.NZNAM, 0);
   EXPECT_EQ(g.snames.size(), 2u);
@@ -241,7 +243,7 @@ TEST_F(NewgeoTest, SelectedSitesAndNone) {
   ui.messages.clear();
   ASSERT_EQ(run(13, "GRID.GEO", "NONE.GEO", {"T"}), 1);
   EXPECT_EQ(ui.messages, (std::vector<std::string>{"WARNING NO POINTS GENERATED"}));
-  g = proctest::readGeo("NONE.GEO");
+  g = ngtest::readGeo("NONE.GEO");
   EXPECT_EQ(g.h.NPNT + g.h.NSNAM, 0);
   // The window of nothing kept is the input's, not one inside out.
   EXPECT_EQ(g.h.WXMIN, grid.h.WXMIN);
@@ -252,7 +254,7 @@ TEST_F(NewgeoTest, SelectedLinesWithTheirNetworks) {
   WACLOS(150);
   temp({"ROAD1"});
   ASSERT_EQ(run(12, "SAMPLE.GEO", "LINES.GEO", {"T"}), 1) << lastMessages();
-  const Geo g = proctest::readGeo("LINES.GEO");
+  const Geo g = ngtest::readGeo("LINES.GEO");
   EXPECT_EQ(g.nets, (std::vector<std::string>{pad10("ROAD1")}));
   ASSERT_EQ(g.segs.size(), 1u);
   EXPECT_EQ(g.segs[0].line, pad10("ROAD1"));
@@ -288,11 +290,11 @@ TEST_F(NewgeoTest, ZonesAmalgamateIntoTheAreasThatHoldThem) {
   // North: the top row; south: the bottom row, C01 named twice; the middle
   // row and the island in no area.
   writeAreas("AREAS.CMB", {{"SOUTH", {"C01", "C02", "C03", "C04", "C01"}}, {"NORTH", {"C09", "C10", "C11", "C12"}}});
-  proctest::input(24, "AREAS.CMB");
+  ngtest::input(24, "AREAS.CMB");
   temp(zones());
   std::memcpy(MAPLST[0], "KEEPME          ", 16);
   ASSERT_EQ(run(21, "GRID.GEO", "AMAL.GEO", {"T"}), 1) << lastMessages();
-  const Geo g = proctest::readGeo("AMAL.GEO");
+  const Geo g = ngtest::readGeo("AMAL.GEO");
   EXPECT_EQ(g.h.AMALG, 1);
   EXPECT_EQ(g.h.NZONE, 8);
   for (const auto& z : g.zones) EXPECT_TRUE(z == pad10("SOUTH") || z == pad10("NORTH")) << z;
@@ -351,14 +353,14 @@ TEST_F(NewgeoTest, AmalgamationRefusals) {
   };
   for (const Case& c : cases) {
     writeAreas("BAD.CMB", c.areas, c.weight);
-    proctest::input(24, "BAD.CMB");
+    ngtest::input(24, "BAD.CMB");
     temp(c.temp);
     ui.messages.clear();
     EXPECT_EQ(run(21, "GRID.GEO", "OUT.GEO", {}), 0) << c.what;
     ASSERT_EQ(ui.messages.size(), 2u) << c.what << ": " << lastMessages();
     EXPECT_EQ(ui.messages[0], c.message) << c.what;
     EXPECT_EQ(ui.messages[1], "FAULTY GRAPHIC FILE NOT USABLE");
-    const Geo g = proctest::readGeo("OUT.GEO");
+    const Geo g = ngtest::readGeo("OUT.GEO");
     EXPECT_EQ(g.h.NZONE + g.h.NPOLY + g.h.NSEG + g.h.NPNT + g.h.NFAST, 0) << c.what;
   }
 }
@@ -367,14 +369,14 @@ TEST_F(NewgeoTest, RefusalsLeaveAnEmptyValidFile) {
   ui.messages.clear();
   EXPECT_EQ(run(7, "GRID.GEO", "OUT.GEO", {}), 0);
   EXPECT_EQ(ui.messages, (std::vector<std::string>{"PARAM NEWGEO", "FAULTY GRAPHIC FILE NOT USABLE"}));
-  Geo g = proctest::readGeo("OUT.GEO");
+  Geo g = ngtest::readGeo("OUT.GEO");
   EXPECT_EQ(g.h.NZONE + g.h.NSEG + g.h.NPOLY, 0);
   // The output naming the input: refused before anything is made.
-  const std::string before = proctest::slurp("GRID.GEO");
+  const std::string before = ngtest::slurp("GRID.GEO");
   ui.messages.clear();
   EXPECT_EQ(run(2, "GRID.GEO", "./GRID.GEO", {}), 0);
   EXPECT_EQ(ui.messages.front(), "OUTPUT FILE MUST NOT BE THE INPUT FILE");
-  EXPECT_EQ(proctest::slurp("GRID.GEO"), before);
+  EXPECT_EQ(ngtest::slurp("GRID.GEO"), before);
   // Under the menus the pixel count is the temporary list's count.
   state(61) = 1;
   temp({"A", "B"});
@@ -402,7 +404,7 @@ TEST_F(NewgeoTest, FastPolygonsJoinWithinTheImportsTolerance) {
   std::filesystem::copy_file("GRID.GEO", "NEAR.GEO");
   nudge("NEAR.GEO", grid.segs[1].wa, 2e-5f);
   ASSERT_EQ(run(2, "NEAR.GEO", "N2.GEO", {"512", "T"}), 1) << lastMessages();
-  const Geo g = proctest::readGeo("N2.GEO");
+  const Geo g = ngtest::readGeo("N2.GEO");
   EXPECT_EQ(g.fasts.size(), grid.fasts.size());
   // Too far to be the same point.
   std::filesystem::copy_file("GRID.GEO", "FAR.GEO");
@@ -446,7 +448,7 @@ TEST_F(NewgeoTest, PolygonFilesTakeOnlySelections) {
   EXPECT_EQ(ui.messages.front(), "ILLEGAL OPERATION FOR POLYGON GEOGRAPHIC FILE");
   temp({"C05", "ISLE"});
   ASSERT_EQ(run(11, "POLY.GEO", "P3.GEO", {"T"}), 1) << lastMessages();
-  const Geo g = proctest::readGeo("P3.GEO");
+  const Geo g = ngtest::readGeo("P3.GEO");
   ASSERT_EQ(g.fasts.size(), 2u);
   EXPECT_EQ(g.fasts[0].name, pad10("C05"));
   EXPECT_EQ(g.fasts[1].name, pad10("ISLE"));

@@ -7,17 +7,17 @@
 #include <set>
 
 #include "processing/doproj.h"
-#include "support.h"
+#include "newgeo_prjgeo_support.h"
 
 void PRJGEO(int32_t& op);
 
 namespace {
 
-using proctest::Geo;
+using ngtest::Geo;
 
 struct PrjgeoTest : ::testing::Test {
-  proctest::Scratch scratch;
-  proctest::Dialogs ui;
+  ngtest::Scratch scratch;
+  ngtest::Dialogs ui;
   void SetUp() override {
     processing::resetTarget();
     PRJCOM.TGSPH = -1;
@@ -31,19 +31,19 @@ struct PrjgeoTest : ::testing::Test {
   }
   // A copy of the world in the scratch directory.
   std::string ownWorld(const std::string& name = "W.GEO") {
-    std::filesystem::copy_file(proctest::world(), name);
+    std::filesystem::copy_file(ngtest::world(), name);
     return name;
   }
   int32_t transform(int32_t option, const std::string& in, const std::string& out, const char* title = "T") {
-    proctest::input(5, in);
-    proctest::output(5, out);
+    ngtest::input(5, in);
+    ngtest::output(5, out);
     ui.say({title});
     return run(option);
   }
 };
 
 void expectEmptyValid(const std::string& path) {
-  Geo g = proctest::readGeo(path);
+  Geo g = ngtest::readGeo(path);
   EXPECT_EQ(g.h.NZONE + g.h.NPOLY + g.h.NSEG + g.h.NPNT + g.h.NFAST + g.h.NZNAM + g.h.NSNAM, 0);
   EXPECT_EQ(g.h.MAXLEV, 0);
 }
@@ -73,18 +73,18 @@ std::set<int32_t> coordinateWords(const Geo& g) {
 }
 
 TEST_F(PrjgeoTest, WorldToVanDerGrintenAndBackRestoresEveryPointInPlace) {
-  const std::string before = proctest::slurp(proctest::world());
+  const std::string before = ngtest::slurp(ngtest::world());
   ui.say({"0", "0", "0"});
   ASSERT_EQ(run(119), 1);
-  proctest::input(5, "*WORLD.GEO");
-  proctest::output(5, "VG.GEO");
+  ngtest::input(5, "*WORLD.GEO");
+  ngtest::output(5, "VG.GEO");
   ui.say({"VAN DER GRINTEN"});
   ASSERT_EQ(run(3), 1) << (ui.messages.empty() ? "" : ui.messages.back());
   ASSERT_EQ(transform(2, "VG.GEO", "LL.GEO", "BACK"), 1) << (ui.messages.empty() ? "" : ui.messages.back());
   // The shipped input is only read.
-  EXPECT_EQ(proctest::slurp(proctest::world()), before);
+  EXPECT_EQ(ngtest::slurp(ngtest::world()), before);
 
-  const Geo w = proctest::readGeo(proctest::world()), vg = proctest::readGeo("VG.GEO"), ll = proctest::readGeo("LL.GEO");
+  const Geo w = ngtest::readGeo(ngtest::world()), vg = ngtest::readGeo("VG.GEO"), ll = ngtest::readGeo("LL.GEO");
   EXPECT_EQ(vg.h.PROJ, 19);
   EXPECT_EQ(vg.h.PRJUNT, 2);
   EXPECT_EQ(vg.h.PRJSPH, 23);
@@ -92,8 +92,8 @@ TEST_F(PrjgeoTest, WorldToVanDerGrintenAndBackRestoresEveryPointInPlace) {
   EXPECT_EQ(ll.h.PRJUNT, 4);
   EXPECT_EQ(vg.title.substr(0, 15), "VAN DER GRINTEN");
   // Every word but coordinates and windows as it was, at the same address.
-  const std::vector<int32_t> a = proctest::words(proctest::world()), b = proctest::words("VG.GEO"),
-                             c = proctest::words("LL.GEO");
+  const std::vector<int32_t> a = ngtest::words(ngtest::world()), b = ngtest::words("VG.GEO"),
+                             c = ngtest::words("LL.GEO");
   ASSERT_EQ(a.size(), b.size());
   ASSERT_EQ(a.size(), c.size());
   std::set<int32_t> moved = coordinateWords(w);
@@ -141,7 +141,7 @@ TEST_F(PrjgeoTest, WorldToVanDerGrintenAndBackRestoresEveryPointInPlace) {
       win[0] = std::min(win[0], x), win[1] = std::max(win[1], x), win[2] = std::min(win[2], y),
       win[3] = std::max(win[3], y);
     };
-    std::map<int32_t, const proctest::Segment*> byWa;
+    std::map<int32_t, const ngtest::Segment*> byWa;
     for (const auto& s : g->segs) {
       float sw[4] = {1e30f, -1e30f, 1e30f, -1e30f};
       for (size_t k = 0; k < s.x.size(); ++k) widen(sw, s.x[k], s.y[k]), widen(all, s.x[k], s.y[k]);
@@ -177,13 +177,13 @@ TEST_F(PrjgeoTest, LabelChangesHeaderWordsOnlyAndRefusesSystemFiles) {
   ASSERT_EQ(run(101), 1);
   ASSERT_EQ(run(204), 1);
   ASSERT_EQ(run(302), 1);
-  proctest::input(5, file);
-  const std::vector<int32_t> before = proctest::words(file);
+  ngtest::input(5, file);
+  const std::vector<int32_t> before = ngtest::words(file);
   ASSERT_EQ(run(1), 1);
-  const std::vector<int32_t> after = proctest::words(file);
+  const std::vector<int32_t> after = ngtest::words(file);
   ASSERT_EQ(before.size(), after.size());
   for (size_t i = 101; i < before.size(); ++i) ASSERT_EQ(before[i], after[i]) << "word " << i + 1;
-  const Geo g = proctest::readGeo(file);
+  const Geo g = ngtest::readGeo(file);
   EXPECT_EQ(g.h.PROJ, 1);
   EXPECT_EQ(g.h.PRJZON, 33);
   EXPECT_EQ(g.h.PRJUNT, 4);
@@ -191,11 +191,11 @@ TEST_F(PrjgeoTest, LabelChangesHeaderWordsOnlyAndRefusesSystemFiles) {
   EXPECT_EQ(g.h.PRJPAR[3], 45.0);
   EXPECT_EQ(PRJCOM.AZ, 6378137.0);
 
-  const std::string shipped = proctest::slurp(proctest::world());
-  proctest::input(5, "*WORLD.GEO");
+  const std::string shipped = ngtest::slurp(ngtest::world());
+  ngtest::input(5, "*WORLD.GEO");
   EXPECT_EQ(run(1), 0);
   EXPECT_EQ(ui.messages.back(), "SYSTEM FILES CANNOT BE CHANGED");
-  EXPECT_EQ(proctest::slurp(proctest::world()), shipped);
+  EXPECT_EQ(ngtest::slurp(ngtest::world()), shipped);
 }
 
 TEST_F(PrjgeoTest, ListingShowsTheFileAndItsSystem) {
@@ -204,7 +204,7 @@ TEST_F(PrjgeoTest, ListingShowsTheFileAndItsSystem) {
   run(101);
   PRJCOM.USRXOF = 10.5f;
   PRJCOM.USRYOF = -2.0f;
-  proctest::input(5, file);
+  ngtest::input(5, file);
   ASSERT_EQ(run(1), 1);
   ASSERT_EQ(run(20), 1);
   EXPECT_EQ(ui.lists, 1);
@@ -229,13 +229,13 @@ TEST_F(PrjgeoTest, ListingShowsTheFileAndItsSystem) {
       " ZONE  33",
       " OFFSETS       10.50       -2.00",
   };
-  EXPECT_EQ(proctest::listLines(), expected);
+  EXPECT_EQ(ngtest::listLines(), expected);
   // A zone not given prints as asterisks; no spheroid, no name.
   run(10);
   PRJCOM.TGSPH = -1;
   ASSERT_EQ(run(1), 1);
   ASSERT_EQ(run(20), 1);
-  const std::vector<std::string> lines = proctest::listLines();
+  const std::vector<std::string> lines = ngtest::listLines();
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(lines.end() - 5, lines.end()),
             (std::vector<std::string>{" PLANAR", " METERS.", "", " ZONE****", " OFFSETS        0.00        0.00"}));
@@ -263,8 +263,8 @@ TEST_F(PrjgeoTest, RefusalsLeaveAnEmptyValidFile) {
     if (c.projection == 116 || c.projection == 114) ui.say({"0", "0", "0", "0"});
     if (c.projection) run(c.projection);
     ui.replies.clear();
-    proctest::input(5, c.input);
-    proctest::output(5, "OUT.GEO");
+    ngtest::input(5, c.input);
+    ngtest::output(5, "OUT.GEO");
     ui.messages.clear();
     EXPECT_EQ(run(3), 0) << c.what;
     ASSERT_GE(ui.messages.size(), 2u) << c.what;
@@ -284,20 +284,20 @@ TEST_F(PrjgeoTest, RefusalsLeaveAnEmptyValidFile) {
     WACLOS(150);
     ui.say({"0", "0", "0", "0"});
     run(105);
-    proctest::input(5, "NONE.GEO");
+    ngtest::input(5, "NONE.GEO");
     ui.messages.clear();
     EXPECT_EQ(run(3), 0);
     EXPECT_EQ(ui.messages.front(), "PROJECTION OF FILE NOT DEFINED");
     expectEmptyValid("OUT.GEO");
   }
   // An output naming the input: nothing is made, the input stays.
-  const std::string kept = proctest::slurp(file);
+  const std::string kept = ngtest::slurp(file);
   ui.messages.clear();
-  proctest::input(5, file);
-  proctest::output(5, "./W.GEO");
+  ngtest::input(5, file);
+  ngtest::output(5, "./W.GEO");
   EXPECT_EQ(run(3), 0);
   EXPECT_EQ(ui.messages.front(), "OUTPUT FILE MUST NOT BE THE INPUT FILE");
-  EXPECT_EQ(proctest::slurp(file), kept);
+  EXPECT_EQ(ngtest::slurp(file), kept);
   ui.messages.clear();
   EXPECT_EQ(run(7), 0);
   EXPECT_EQ(ui.messages.front(), "PARAM PRJGEO");
@@ -314,7 +314,7 @@ TEST_F(PrjgeoTest, BackToDegreesWithTheFilesOwnSpheroid) {
   ASSERT_EQ(run(323), 1);
   GETSPH(23);
   ASSERT_EQ(transform(2, "UTM.GEO", "BACK.GEO"), 1);
-  const Geo w = proctest::readGeo(file), back = proctest::readGeo("BACK.GEO");
+  const Geo w = ngtest::readGeo(file), back = ngtest::readGeo("BACK.GEO");
   // Australia's sites, near the zone.
   int checked = 0;
   for (size_t i = 0; i < w.px.size(); ++i)

@@ -26,7 +26,7 @@
 #include "files/pathres.h"
 #include "files/wafile.h"
 
-namespace proctest {
+namespace ngtest {
 
 struct Dialogs : ui::Dialogs {
   std::deque<std::string> replies;
@@ -234,4 +234,4 @@ inline Geo readGeo(const std::string& path) {
   return g;
 }
 
-}  // namespace proctest
+}  // namespace ngtest
