@@ -7,6 +7,7 @@
 #include <set>
 
 #include "processing/doproj.h"
+#include "../files/geo_fixture.h"
 #include "newgeo_prjgeo_support.h"
 
 void PRJGEO(int32_t& op);
@@ -239,6 +240,16 @@ TEST_F(PrjgeoTest, ListingShowsTheFileAndItsSystem) {
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(lines.end() - 5, lines.end()),
             (std::vector<std::string>{" PLANAR", " METERS.", "", " ZONE****", " OFFSETS        0.00        0.00"}));
+  // Feature-code ranges only where codes were given.
+  geofix::writeSample(150, "SAMPLE.GEO");
+  WACLOS(150);
+  ngtest::input(5, "SAMPLE.GEO");
+  ASSERT_EQ(run(20), 1);
+  const std::vector<std::string> sample = ngtest::listLines();
+  ASSERT_GE(sample.size(), 17u);
+  EXPECT_EQ(sample[14], " LINES    FEATURE CODES          1 TO      12");
+  EXPECT_EQ(sample[15], " POINTS   FEATURE CODES         40 TO      40");
+  EXPECT_EQ(sample[16], " PLANAR");
 }
 
 TEST_F(PrjgeoTest, RefusalsLeaveAnEmptyValidFile) {
