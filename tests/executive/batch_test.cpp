@@ -291,7 +291,13 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
       "pick \"Show a palette file\"\nreply \"MINE\"\nprevious\n"
       "menu \"File\" \"Save screen raster\"\nreply \"MINE\"\n"
       "menu \"Settings\" \"Device chart\"\n"
-      "menu \"Map\" \"New map\"\nprevious\n";
+      "menu \"Map\" \"New map\"\nprevious\n"
+      // Projection and new geographic files, on the imported world.
+      "menu \"Processing\" \"Projection\"\npick \"Projection\"\npick \"Mercator\"\n"
+      "reply \"0\"\nreply \"0\"\nreply \"0\"\nreply \"0\"\n"
+      "pick \"From latitude-longitude\"\nreply \"MINE\"\nreply \"MERC\"\nreply \"MERCATOR\"\nprevious\n"
+      "menu \"Processing\" \"New geographic file\"\npick \"Generalise\"\nreply \"MINE\"\nreply \"SIMPLE\"\n"
+      "reply \"512\"\nreply \"SIMPLE\"\n";
   for (const char* kind : {"Boundaries only", "Zones, one attribute", "Zones, two attributes", "Lines, one attribute",
                            "Lines, two attributes", "Sites, one attribute", "Sites, two attributes",
                            "Zones and lines", "Graph of zones, one attribute", "Graph of zones, two attributes",
