@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -56,6 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     common::resetExecom();
     ui::setDialogs(&quiet);
     std::filesystem::current_path(dir());
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::current_path("/tmp", ec);
+      std::filesystem::remove_all(dir(), ec);
+    });
     return true;
   }();
   (void)once;
