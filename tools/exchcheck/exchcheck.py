@@ -6,17 +6,18 @@ source rings for the ATLAS, IDRISI and SAS texts.
   exchcheck.py make SOURCE SYSTEM FIXTURES
       needs ogr2ogr and python3-ezdxf. From SOURCE/world_rings.csv and
       world_attrs.csv: a GeoJSON of the zones; ogr2ogr makes its MIF/MID
-      (SYSTEM/world_mif.dat, world_mid.dat) and a TAB-delimited copy is made
-      with the csv module (FIXTURES/worldtab.mif, .mid); tools/dxfmake makes
-      an R12 DXF (SYSTEM/world_dxf.dat); tools/exchtexts the ATLAS, IDRISI
-      and SAS texts (FIXTURES). FIXTURES/goldens.json holds what each import
+      (SYSTEM/world_mif.dat, world_mid.dat); tools/dxfmake makes an R12 DXF
+      (SYSTEM/world_dxf.dat). FIXTURES/goldens.json holds what each import
       must give: for the DXF and MIF what `ogr2ogr -f CSV -lco
-      GEOMETRY=AS_WKT` reads from them, for the others the source rings.
-  exchcheck.py check BATCH SYSDIR FIXTURES WORK
-      python3 only: imports every case through the shipped menus with
-      tarvo-batch in WORK, reads each new GEO file with tools/datacheck and
-      compares it with the goldens in single precision. Exit status 1 on
-      any difference.
+      GEOMETRY=AS_WKT` reads from them, for the ATLAS, IDRISI and SAS texts
+      of tools/exchtexts the source rings.
+  exchcheck.py check BATCH SYSDIR SOURCE FIXTURES WORK
+      python3 only: writes the ATLAS, IDRISI and SAS texts with
+      tools/exchtexts and a TAB-delimited copy of the MIF/MID (the Delimiter
+      clause rewritten, the MID through the csv module) into WORK, imports
+      every case through the shipped menus with tarvo-batch, reads each new
+      GEO file with tools/datacheck and compares it with the goldens in
+      single precision. Exit status 1 on any difference.
 """
 import csv
 import hashlib
@@ -109,13 +110,25 @@ def closed(xs, ys):
     return xs, ys
 
 
+def tab_copy(mif, mid, out_mif, out_mid):
+    """A TAB-delimited copy of a MIF/MID pair: the clause rewritten, the rows
+    through the csv module."""
+    with open(mif, encoding="latin-1") as fh:
+        text = fh.read().replace('Delimiter ","', 'Delimiter "\t"')
+    with open(out_mif, "w", encoding="latin-1", newline="") as fh:
+        fh.write(text)
+    with open(mid, newline="", encoding="latin-1") as fh:
+        rows = list(csv.reader(fh))
+    with open(out_mid, "w", newline="", encoding="latin-1") as fh:
+        csv.writer(fh, delimiter="\t", lineterminator="\n").writerows(rows)
+
+
 def make(source, system, fixtures):
     import dxfmake
     import exchtexts
     os.makedirs(fixtures, exist_ok=True)
     rings = exchtexts.rings_of(os.path.join(source, "world_rings.csv"))
     names = exchtexts.names_of(os.path.join(source, "world_attrs.csv"))
-    exchtexts.write(rings, names, fixtures)
     tmp = tempfile.mkdtemp()
     try:
         zones = OrderedDict()
@@ -130,15 +143,6 @@ def make(source, system, fixtures):
         subprocess.run(["ogr2ogr", "-f", "MapInfo File", "-dsco", "FORMAT=MIF", mif, gj], check=True)
         shutil.copy(mif, os.path.join(system, "world_mif.dat"))
         shutil.copy(mif[:-4] + ".mid", os.path.join(system, "world_mid.dat"))
-        # The TAB-delimited copy: the clause rewritten, the rows through csv.
-        with open(mif, encoding="latin-1") as fh:
-            text = fh.read().replace('Delimiter ","', 'Delimiter "\t"')
-        with open(os.path.join(fixtures, "worldtab.mif"), "w", encoding="latin-1", newline="") as fh:
-            fh.write(text)
-        with open(mif[:-4] + ".mid", newline="", encoding="latin-1") as fh:
-            rows = list(csv.reader(fh))
-        with open(os.path.join(fixtures, "worldtab.mid"), "w", newline="", encoding="latin-1") as fh:
-            csv.writer(fh, delimiter="\t", lineterminator="\n").writerows(rows)
         # The DXF: a closed polyline per ring (the closing vertex left to the
         # flag) and a text of the zone's name at its first ring's start.
         spec = []
@@ -218,8 +222,7 @@ CASES = OrderedDict([
     ("sas5", ("SAS map data, fixed columns", ["SAS5"], [])),
     ("sas6", ("SAS map data, free format", ["SAS6"], [])),
 ])
-COPIES = {"worldtab.mif": "WTAB.DAT", "worldtab.mid": "WTAB.PRM", "atlas.dat": "ATLAS.DAT",
-          "idrisi.dat": "IDRISI.DAT", "sas5.dat": "SAS5.DAT", "sas6.dat": "SAS6.DAT"}
+TEXTS = {"atlas.dat": "ATLAS.DAT", "idrisi.dat": "IDRISI.DAT", "sas5.dat": "SAS5.DAT", "sas6.dat": "SAS6.DAT"}
 
 
 def window(xs, ys):
@@ -276,15 +279,21 @@ def compare(case, g, want):
     return ["%s: %s" % (case, e) for e in errs]
 
 
-def check(batch, sysdir, fixtures, work):
+def check(batch, sysdir, source, fixtures, work):
     import datacheck
+    import exchtexts
     with open(os.path.join(fixtures, "goldens.json")) as fh:
         goldens = json.load(fh)
     if os.path.isdir(work):
         shutil.rmtree(work)
     os.makedirs(work)
-    for src, dst in COPIES.items():
-        shutil.copy(os.path.join(fixtures, src), os.path.join(work, dst))
+    # The texts and the TAB-delimited copy are made afresh by the writers.
+    exchtexts.write(exchtexts.rings_of(os.path.join(source, "world_rings.csv")),
+                    exchtexts.names_of(os.path.join(source, "world_attrs.csv")), work)
+    for src, dst in TEXTS.items():
+        os.rename(os.path.join(work, src), os.path.join(work, dst))
+    tab_copy(os.path.join(sysdir, "WORLDMIF.DAT"), os.path.join(sysdir, "WORLDMIF.PRM"), os.path.join(work, "WTAB.DAT"),
+             os.path.join(work, "WTAB.PRM"))
     shutil.copy(os.path.join(sysdir, "TARVO.MEN"), os.path.join(work, "TARVO.MEN"))
     os.chmod(os.path.join(work, "TARVO.MEN"), 0o644)
     lines = []
@@ -328,8 +337,8 @@ def main(argv):
     if len(argv) == 5 and argv[1] == "make":
         make(argv[2], argv[3], argv[4])
         return 0
-    if len(argv) == 6 and argv[1] == "check":
-        return check(argv[2], argv[3], argv[4], argv[5])
+    if len(argv) == 7 and argv[1] == "check":
+        return check(argv[2], argv[3], argv[4], argv[5], argv[6])
     print(__doc__)
     return 2
 
