@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+
+#include "common/seqfile.h"
 
 #include "exchfix.h"
 
@@ -96,6 +99,23 @@ TEST_F(Import, SasFailures) {
     EXPECT_TRUE(shown(c.message)) << c.message << messages();
     EXPECT_EQ(g.h.NFAST, 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Import, SasTracesAtTheHighestDebugLevel) {
+  seq::open(EXECOM.LUNLOG, "TRACE.OUT", seq::Mode::Write);
+  EXECOM.DBGLEV = 4;
+  run(6, "Wake 1 0.5 0.5\nWake 1 1.5 0.5\nWake 1 1 1\n");
+  EXECOM.DBGLEV = 0;
+  seq::close(EXECOM.LUNLOG);
+  ASSERT_EQ(ok, 1) << messages();
+  std::ifstream in("TRACE.OUT");
+  const std::string trace((std::istreambuf_iterator<char>(in)), {});
+  for (const char* line : {"   1   4  Wake\n", "   6   6  1\n", "   8  10  0.5\n", " ZONE NAMES\n Wake"})
+    EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
 }
 
 }  // namespace

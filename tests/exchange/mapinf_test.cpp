@@ -1,6 +1,9 @@
 // MapInfo interchange reader: MIF objects named from their MID rows.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "common/seqfile.h"
 #include "exchfix.h"
 
 namespace {
@@ -159,6 +162,25 @@ TEST_F(MifImport, StartOtherThanVersionIsReported) {
   ASSERT_EQ(ok, 1) << messages();
   EXPECT_TRUE(shown("START OF FILE NOT VERSION Columns"));
   EXPECT_EQ(g.points.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The traces of the highest debug level are written on the way.
+TEST_F(MifImport, TracesAtTheHighestDebugLevel) {
+  seq::open(EXECOM.LUNLOG, "TRACE.OUT", seq::Mode::Write);
+  EXECOM.DBGLEV = 4;
+  mif("Point 1.5 2.5\nRegion 1\n3\n0 0\n1 0\n1 1\n", "\"Site A\",1\n\"Zone B\",2\n");
+  EXECOM.DBGLEV = 0;
+  seq::close(EXECOM.LUNLOG);
+  ASSERT_EQ(ok, 1) << messages();
+  std::ifstream in("TRACE.OUT");
+  const std::string trace((std::istreambuf_iterator<char>(in)), {});
+  for (const char* line : {" Site A                               1\n     1.500     2.500\n", " SITES NAMES\n Site A",
+                           " ZONE NAMES\n Zone B", "     1.000     0.000\n"})
+    EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
 }
 
 }  // namespace
