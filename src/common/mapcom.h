@@ -47,12 +47,6 @@ struct MAPCOM_t {
   OVLCUR_t OVLCUR;
   float DIGRAD;
   float FSTWND[4];
-  // The palette being defined: its number of colours (0 to 64).
-  int32_t NOCOL;
-  // Zone building: the joining tolerances (x, y) of the BLDZON run that last
-  // wrote TARVO4.TMP; BLDTOK is 1 until ENTGEO option 2 has read that text.
-  float BLDTOL[2];
-  int32_t BLDTOK;
   // Attribute selection ATTSEL, per variate (index v - 1); texts padded to
   // whole words. STRTXT above keeps the text last typed to find an attribute.
   char ATUNIT[2][12];  // 10 characters
@@ -80,6 +74,21 @@ struct MAPCOM_t {
   int32_t SHOHDR, SHOCNT, SHOMIS, SHOEXC, SHOUNT, SHOTTL;
   // Number format of the lines and sites legend (blank: automatic).
   char SLGFMT[12];
+  // Statistics of the displayed items (SHWSTA), drawn by the diagrams: per
+  // statistics variable the mean, median and deviation; the highest
+  // regression order (3 from the start); per order d (RCOEFF[d - 1]) the
+  // intercept and the coefficients of x, x squared, ...
+  float STMEAN[2];
+  float STMED[2];
+  float STSDEV[2];
+  int32_t MAXORD;
+  float RCOEFF[6][7];
+  // The palette being defined: its number of colours (0 to 64).
+  int32_t NOCOL;
+  // Zone building: the joining tolerances (x, y) of the BLDZON run that last
+  // wrote TARVO4.TMP; BLDTOK is 1 until ENTGEO option 2 has read that text.
+  float BLDTOL[2];
+  int32_t BLDTOK;
 };
 
 // The saved map moves the block's first 7552 bytes: every field must lie there.

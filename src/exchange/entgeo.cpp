@@ -1,6 +1,7 @@
 // ENTGEO: the one door through which geographic data enters. It makes the
 // new file, lets the reader of the option fill it, and completes the header.
 #include "exchange/entgeo.h"
+#include "exchange/exchreaders.h"
 
 #include <cstring>
 #include <string>
@@ -136,6 +137,11 @@ void failure(int32_t unit) {
 
 GeoReader geoReaderFor(int32_t option) {
   if (option == 1 || option == 2) return STDGEO;
+  if (option == 5 || option == 6) return GEOSAS;
+  if (option == 50) return DXF;
+  if (option == 60) return ATLAS;
+  if (option == 71 || option == 72) return MAPINF;
+  if (option >= 81 && option <= 83) return IDRISI;
   return nullptr;
 }
 

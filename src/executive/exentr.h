@@ -5,3 +5,6 @@
 #include <cstdint>
 
 void EXENTR(int32_t first, int32_t value);
+// The regeneration the window asks for (repaint, maximise, restore): REGDSP
+// with OPCODE through the dispatcher, outside the menu walk.
+void EXREGN(int32_t opcode);

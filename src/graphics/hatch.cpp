@@ -122,6 +122,19 @@ void HATCH(int32_t n, const float* x, const float* y, float angle, float dist, c
     // Scan lines on whole multiples of DIST, so that neighbours' hatches
     // line up; counted, not summed, to keep them there. The edges enter
     // and leave an active list as the lines climb.
+    // Lines beyond the drawing surface draw nothing: the scan stays within
+    // its rotated extent, so a ring reaching far out costs no more.
+    float vlo = 1.7e38f, vhi = -1.7e38f;
+    const float* boxes[] = {CURDEV.WSWIN, CURDEV.DSPRCT, view};
+    for (const float* b : boxes)
+      for (int i = 0; i < 2; ++i)
+        for (int j = 2; j < 4; ++j) {
+          float yv = c * b[j] - s * b[i];
+          vlo = std::min(vlo, yv);
+          vhi = std::max(vhi, yv);
+        }
+    ylo = std::max(ylo, vlo - dist);
+    yhi = std::min(yhi, vhi + dist);
     buildEdges(n, w.xr.data(), w.yr.data(), ipoly, w.edges);
     w.active.clear();
     size_t next = 0;

@@ -4,7 +4,9 @@
 // the shared code; a backend only shows and asks.
 #pragma once
 
+#include <QImage>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,6 +16,19 @@ namespace shell {
 
 class IndexPlane;
 class LocatorLoop;
+
+// A print job on the printer the print dialog chose.
+class PrintJob {
+ public:
+  virtual ~PrintJob() = default;
+  // Starts the spooler job named DOCUMENT; false when it cannot start.
+  virtual bool start(const std::string& document) = 0;
+  // Puts the finished page IMAGE on the paper and ends the page and the
+  // job; false when the page could not be written.
+  virtual bool finish(const QImage& image) = 0;
+  // Throws the job away (the user cancelled it).
+  virtual void abort() = 0;
+};
 
 // One entry of a popup or pull-down: its command number and text.
 using MenuEntry = std::pair<int, std::string>;
@@ -64,6 +79,15 @@ class Backend {
   // Pumps mouse input into LOOP until it accepts a release; swallows menu
   // and dialog input meanwhile. START is where the pointer is put.
   virtual void runLocator(LocatorLoop& loop, int startx, int starty) = 0;
+
+  // The printer set-up dialog; the choice is kept for the next print.
+  virtual void printSetup() {}
+  // The print dialog: the job on the printer chosen, or null when cancelled.
+  virtual std::unique_ptr<PrintJob> choosePrinter() { return nullptr; }
+  // While printing the abort dialog "Print Map" is up and the main window
+  // takes no input; true from abortRequested() once Cancel was pressed.
+  virtual void printing(bool) {}
+  virtual bool abortRequested() { return false; }
 
   // The program ends with CODE.
   virtual void quit(int code) = 0;

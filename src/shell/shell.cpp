@@ -50,9 +50,24 @@ Menust& menust() {
 
 void setCoreEntry(CoreEntryFn fn) { g_core = fn; }
 void setRegenerate(RegenerateFn fn) { g_regen = fn; }
-void regenerate(int32_t mode) {
-  if (g_regen) g_regen(mode);
+void regenerate(int32_t mode) { (g_regen ? g_regen : &EXREGN)(mode); }
+
+namespace {
+bool g_regenWanted = false;
+
+// A regeneration the window asks for while an entry runs waits for its end.
+void regenerateNowOrLater() {
+  if (coreRunning()) {
+    g_regenWanted = true;
+    return;
+  }
+  BUSYCURSOR();
+  REPAINTHOOK();
+  IDLECURSOR();
 }
+}  // namespace
+
+bool regenerationWaiting() { return g_regenWanted; }
 
 bool coreRunning() { return g_depth > 0; }
 
@@ -106,6 +121,7 @@ void RESETSHELL() {
   m.top = 1;
   g_endRequested = false;
   g_endCode = 0;
+  g_regenWanted = false;
 }
 
 void startUp(int device) {
@@ -120,9 +136,7 @@ void paintMain() {
   Menust& m = menust();
   if (m.repaintPending) {
     m.repaintPending = 0;
-    BUSYCURSOR();
-    REPAINTHOOK();
-    IDLECURSOR();
+    regenerateNowOrLater();
   }
   SHOWPOPUP();
 }
@@ -168,10 +182,7 @@ void sizeEvent(SizeKind kind) {
   Menust& m = menust();
   switch (kind) {
     case SizeKind::Maximised:
-      if (coreRunning()) return;
-      BUSYCURSOR();
-      REPAINTHOOK();
-      IDLECURSOR();
+      regenerateNowOrLater();
       break;
     case SizeKind::Minimised:
       backend().setTitle("Tarvo");
@@ -181,10 +192,8 @@ void sizeEvent(SizeKind kind) {
       REALIZEPAL();
       // A resize caused by the core's own menu-bar changes must not start a
       // regeneration inside the core.
-      if (m.menuBuilt || coreRunning()) return;
-      BUSYCURSOR();
-      REPAINTHOOK();
-      IDLECURSOR();
+      if (m.menuBuilt) return;
+      regenerateNowOrLater();
       break;
   }
 }
@@ -238,6 +247,10 @@ void COREENTRY(int32_t first, int32_t value) {
     (shell::g_core ? shell::g_core : &EXENTR)(first, value);
   }
   if (shell::g_depth == 0) {
+    if (shell::g_regenWanted && !shell::g_endRequested) {
+      shell::g_regenWanted = false;
+      shell::regenerateNowOrLater();
+    }
     if (shell::g_endRequested) {
       shell::g_endRequested = false;  // delivered once
       backend().quit(shell::g_endCode);

@@ -45,6 +45,8 @@ void regenerate(int32_t mode);
 
 // True while an entry into the core runs.
 bool coreRunning();
+// True while a regeneration asked for during an entry waits for its end.
+bool regenerationWaiting();
 
 // The log "windows.out" of this layer and the drawing primitives.
 std::ostream& log();

@@ -1,5 +1,6 @@
 // SPCLST: the selections that fill the temporary list and the operations
 // on the display and quantisation lists, with their messages.
+#include "files/cmbfile.h"
 #include "files/namfile.h"
 #include "support.h"
 
@@ -154,6 +155,23 @@ TEST_F(Items, FilesAndTypedNames) {
   setInput(14, "N.NAM");
   ASSERT_TRUE(run(SPCLST, 31)) << last();
   EXPECT_EQ(temp(), (V{"P", "Q"}));
+  // An areas file.
+  WAOPEN(unit, "A.CMB", 2);
+  std::memset(CMBCOM.CMBTTL, ' ', 80);
+  CMBCOM.HDR.NAREAS = 2;
+  CMBWHD(unit, wa);
+  for (const char* n : {"AR2", "AR1"}) {
+    putSlot(CMBCOM.ARNAME, 10, n);
+    CMBCOM.NZONES = 1;
+    CMBCOM.ARZTYP = 1;
+    CMBCOM.WEIGHT[0] = 1.0f;
+    entry("A", CMBCOM.ZONES[0]);
+    CMBWAR(unit, wa);
+  }
+  WACLOS(unit);
+  setInput(24, "A.CMB");
+  ASSERT_TRUE(run(SPCLST, 51)) << last();
+  EXPECT_EQ(temp(), (V{"AR1", "AR2"}));
   ask.replies = {"X2", "X1", "X2", " "};
   ASSERT_TRUE(run(SPCLST, 35));
   EXPECT_EQ(temp(), (V{"X1", "X2"}));

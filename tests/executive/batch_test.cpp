@@ -226,6 +226,20 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   std::ofstream(dir / "NOTES.DAT") << "NOTES\n$A\nline one\n$B\n";
   std::ofstream(dir / "NAMELIST.DAT") << "NAMES\nB\nA\n";
   std::ofstream(dir / "AREAS.DAT") << "AREAS\n         1\nNORTH              2\nA             0.5\nB\n";
+  // Two squares for the overlays, off the world's grid lines.
+  std::ofstream(dir / "SQ.DAT") << "SQUARES\nMAP\n\n\nSEGMENTS\n         2\n"
+                                   "         1S1        OUTSIDE            5         0\n"
+                                   "   0.005     0.005    40.005     0.005    40.005    40.005     0.005    40.005\n"
+                                   "   0.005     0.005\n"
+                                   "         2S2        OUTSIDE            5         0\n"
+                                   "  20.005    20.005    60.005    20.005    60.005    60.005    20.005    60.005\n"
+                                   "  20.005    20.005\n"
+                                   "ZONES\n         2\nS1                 1         0\n         1\n"
+                                   "S2                 1         0\n         2\n"
+                                   "POLYGONS\n         2\n         1S1                 1         0\n"
+                                   "   0.005    40.005     0.005    40.005\n         1\n"
+                                   "         2S2                 1         0\n"
+                                   "  20.005    60.005    20.005    60.005\n         2\n";
 
   std::string script =
       // The executive trace names every task run.
@@ -249,6 +263,13 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
       "menu \"Import\" \"Names (text)\"\nreply \"NAMELIST\"\nreply \"NAMELIST\"\n"
       "menu \"Import\" \"Areas (text)\"\npick \"Text to areas file\"\nreply \"AREAS\"\nreply \"AREAS\"\n"
       "menu \"Import\" \"Areas (text)\"\npick \"Areas file to text\"\nreply \"AREAS\"\nreply \"AREAS2\"\n"
+      "menu \"Import\" \"Geographic data (standard text)\"\nreply \"SQ\"\nreply \"SQ\"\n"
+      "menu \"Processing\" \"Points in polygons\"\nreply \"MINE\"\nreply \"SQ\"\nreply \"OVP\"\nreply \"1\"\nno\n"
+      "reply \"POINTS\"\n"
+      "menu \"Processing\" \"Segments in polygons\"\nreply \"MINE\"\nreply \"SQ\"\nreply \"OVS\"\nreply \"1\"\nno\n"
+      "reply \"SEGMENTS\"\n"
+      "menu \"Processing\" \"Polygon intersection\"\nreply \"SQ\"\nreply \"MINE\"\nreply \"OVI\"\nreply \"1\"\nno\n"
+      "reply \"INTERSECTION\"\n"
       "menu \"File\" \"Interrogate a geographic file\"\nreply \"MINE\"\n"
       "menu \"File\" \"Interrogate an attribute file\"\nreply \"MINE\"\n"
       "menu \"Attributes\" \"Form composite attributes\"\nreply \"MINE\"\nreply \"COMP\"\n"
@@ -270,7 +291,13 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
       "pick \"Show a palette file\"\nreply \"MINE\"\nprevious\n"
       "menu \"File\" \"Save screen raster\"\nreply \"MINE\"\n"
       "menu \"Settings\" \"Device chart\"\n"
-      "menu \"Map\" \"New map\"\nprevious\n";
+      "menu \"Map\" \"New map\"\nprevious\n"
+      // Projection and new geographic files, on the imported world.
+      "menu \"Processing\" \"Projection\"\npick \"Projection\"\npick \"Mercator\"\n"
+      "reply \"0\"\nreply \"0\"\nreply \"0\"\nreply \"0\"\n"
+      "pick \"From latitude-longitude\"\nreply \"MINE\"\nreply \"MERC\"\nreply \"MERCATOR\"\nprevious\n"
+      "menu \"Processing\" \"New geographic file\"\npick \"Generalise\"\nreply \"MINE\"\nreply \"SIMPLE\"\n"
+      "reply \"512\"\nreply \"SIMPLE\"\n";
   for (const char* kind : {"Boundaries only", "Zones, one attribute", "Zones, two attributes", "Lines, one attribute",
                            "Lines, two attributes", "Sites, one attribute", "Sites, two attributes",
                            "Zones and lines", "Graph of zones, one attribute", "Graph of zones, two attributes",
@@ -324,6 +351,13 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
             "menu \"Attributes\" \"Zone legend settings\"\npick \"Class ranges\"\nyes\nyes\n"
             "menu \"Map\" \"Zone legend and descriptions\"\n"
             "menu \"Map\" \"GIS legend\"\n";
+  // Statistics of the two attributes; saved maps, printing and redrawing.
+  script += "menu \"Attributes\" \"Statistics\"\n"
+            "menu \"File\" \"Save the map\"\nreply \"WALK\"\nreply \"A WALK\"\n"
+            "menu \"File\" \"Restore a saved map\"\nreply \"WALK\"\n"
+            "menu \"File\" \"Printer set-up\"\n"
+            "menu \"File\" \"Print the map\"\nprint \"walk.pdf\"\n"
+            "menu \"Map\" \"Redraw the map\"\n";
   script += "menu \"Settings\" \"Debugging\"\nyes\nno\nno\nreply \"0\"\n"
             "menu \"File\" \"Quit Tarvo\"\n";
   int rc = testsupport::runBatch(dir, script, transcript, false);
@@ -353,6 +387,9 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   EXPECT_EQ(output.find("LOOP WITHOUT A MENU"), std::string::npos) << output;
   // The failures are the missing hand-over file and the palette display,
   // which this system's devices cannot show.
+  // The polygon overlay always warns first.
+  for (size_t at; (at = transcript.find("\nMESSAGE 1 WARNING - Sorvek is not fully tested")) != std::string::npos;)
+    transcript.erase(at, transcript.find('\n', at + 1) - at);
   std::vector<std::string> failures;
   for (size_t at = 0; (at = transcript.find("\nMESSAGE ", at)) != std::string::npos; ++at)
     failures.push_back(transcript.substr(at + 1, transcript.find('\n', at + 1) - at - 1));
@@ -373,6 +410,7 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   EXPECT_TRUE(inOrder({"TITLE TUTORIAL", "TARVO TUTORIAL - PAGE 1", "TITLE TUTORIAL", "TARVO TUTORIAL - PAGE 2"}));
   EXPECT_FALSE(fs::exists(dir / "OLD.SAV"));
   EXPECT_TRUE(fs::exists(dir / "MINE.GEO") && fs::exists(dir / "MINE.ATT") && fs::exists(dir / "MINE.DEV"));
+  EXPECT_TRUE(fs::exists(dir / "OVP.GEO") && fs::exists(dir / "OVS.GEO") && fs::exists(dir / "OVI.GEO"));
 }
 
 TEST_F(Batch, MenuBarFollowsTheStatesOfTheMap) {

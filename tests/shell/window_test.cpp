@@ -210,3 +210,103 @@ TEST_F(Window, CloseBoxEntersTheQuitItemAndStaysOpen) {
   EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{103, 0}}));
   EXPECT_TRUE(window->isVisible());
 }
+
+#include <QComboBox>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <filesystem>
+#include <fstream>
+
+#include "../support/scratch.h"
+#include "shell/gks.h"
+#include "shell/print.h"
+
+// The print dialog's PDF printer: the page drawn by the nested entry goes
+// to the file, with the abort dialog up and the window disabled meanwhile.
+TEST_F(Window, PrintingToThePdfPrinterOfTheDialog) {
+  testsupport::ScratchDir dir{"tarvo-window-print"};
+  const std::string pdf = dir / "window.pdf";
+  static bool disabledWhileDrawing = false;
+  static bool abortDialogUp = false;
+  static int drawn = -1;
+  window->show();
+  QApplication::processEvents();
+  shell::setCoreEntry([](int32_t first, int32_t) {
+    if (first != 105) return;
+    pixelWorld(shell::gks::device().width(), shell::gks::device().height());
+    GSFACI(7);
+    GSFAIS(1);
+    WFILLRECT(10.0f, 50.0f, 10.0f, 50.0f);
+    drawn = shell::gks::printing() ? shell::gks::device().at(30, shell::gks::device().height() - 30) : -1;
+    disabledWhileDrawing = !static_cast<shell::MainWindow&>(shell::backend()).centralWidget()->isEnabled();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == "Print Map") abortDialogUp = true;
+  });
+  whenUp([](QWidget* d) { d->close(); });  // the set-up dialog
+  whenUp([pdf](QWidget* d) {
+    auto* combo = d->findChild<QComboBox*>("printers");
+    if (combo) {
+      for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i).contains("PDF")) combo->setCurrentIndex(i);
+    }
+    if (auto* name = d->findChild<QLineEdit*>("filename")) name->setText(QString::fromStdString(pdf));
+    static_cast<QDialog*>(d)->accept();
+  });
+  EXPECT_EQ(PRINTOPT(2), kPrinted);
+  shell::setCoreEntry(nullptr);
+  EXPECT_EQ(drawn, 7);  // on the page, not the screen
+  EXPECT_TRUE(disabledWhileDrawing);
+  EXPECT_TRUE(abortDialogUp);
+  EXPECT_TRUE(window->centralWidget()->isEnabled());
+  std::ifstream in(pdf, std::ios::binary);
+  std::string head(5, '\0');
+  in.read(head.data(), 5);
+  EXPECT_EQ(head, "%PDF-");
+}
+
+// A burst of resizes, as dragging the border gives, regenerates once after
+// the burst; an expose shows the kept picture without a regeneration.
+TEST_F(Window, ResizeBurstRegeneratesOnceAndExposeRepaintsFromThePicture) {
+  static int regenerations = 0;
+  regenerations = 0;
+  shell::setRegenerate([](int32_t) { ++regenerations; });
+  window->show();
+  window->started();
+  QApplication::processEvents();
+  regenerations = 0;
+  for (int k = 0; k < 6; ++k) window->resize(600 + 10 * k, 450 + 10 * k);
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_EQ(regenerations, 1);
+  window->canvas()->repaint();
+  QApplication::processEvents();
+  EXPECT_EQ(regenerations, 1);
+  shell::setRegenerate(nullptr);
+}
+
+// Cancel in "Print Map" while the page is drawn: the job is thrown away and
+// the window takes input again.
+TEST_F(Window, CancelInThePrintMapDialogAbandonsTheJob) {
+  testsupport::ScratchDir dir{"tarvo-window-abort"};
+  const std::string pdf = dir / "abandoned.pdf";
+  window->show();
+  QApplication::processEvents();
+  shell::setCoreEntry([](int32_t first, int32_t) {
+    if (first != 105) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == "Print Map") press(w, "Cancel");
+  });
+  whenUp([](QWidget* d) { d->close(); });
+  whenUp([pdf](QWidget* d) {
+    if (auto* combo = d->findChild<QComboBox*>("printers"))
+      for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i).contains("PDF")) combo->setCurrentIndex(i);
+    if (auto* name = d->findChild<QLineEdit*>("filename")) name->setText(QString::fromStdString(pdf));
+    static_cast<QDialog*>(d)->accept();
+  });
+  EXPECT_EQ(PRINTOPT(2), kPrintCancelled);
+  shell::setCoreEntry(nullptr);
+  EXPECT_TRUE(window->centralWidget()->isEnabled());
+  EXPECT_TRUE(window->menuBar()->isEnabled());
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible() && w->windowTitle() == "Print Map");
+}

@@ -7,7 +7,9 @@ the first in the high byte.
   datacheck.py write DIR    writes the fixtures SAMPLE.GEO, SAMPLE.ATT,
                             SAMPLE.NAM, SAMPLE.CMB and SAMPLE.TXT into DIR
   datacheck.py dump FILE    prints the header and records of FILE
-  datacheck.py json FILE    the same for an ATT, NAM, CMB or TXT file as one
+  datacheck.py json FILE    the same for a GEO (header, points, fast polygons,
+                            polygon windows, names lists), ATT, NAM, CMB or
+                            TXT file as one
                             JSON object, for checkers
 """
 import json
@@ -196,12 +198,40 @@ def reals(w, wa, n):
     return [struct.unpack("<f", struct.pack("<I", v))[0] for v in w[wa - 1:wa - 1 + n]]
 
 
+def geo_parts(w):
+    """Header, points, fast polygons, polygon windows and names lists of a GEO file."""
+    h = ints(w, 26, 76)
+    out = {"header": h, "window": reals(w, 47, 4)}
+    wa, pts = h[5], []
+    for _ in range(h[15]):
+        x, y = reals(w, wa + 10, 2)
+        nfc = ints(w, wa + 12, 1)[0]
+        pts.append({"name": text(w, wa, 40), "x": x, "y": y, "codes": ints(w, wa + 13, nfc)})
+        wa += 13 + nfc
+    out["points"] = pts
+    wa, fasts = h[7], []
+    for _ in range(h[17]):
+        npts, nfc = ints(w, wa + 3, 1)[0], ints(w, wa + 5, 1)[0]
+        body = wa + 6 + nfc
+        fasts.append({"wa": wa, "name": text(w, wa, 10), "value": reals(w, wa + 4, 1)[0], "codes": ints(w, wa + 6, nfc),
+                      "x": reals(w, body, npts), "y": reals(w, body + npts, npts)})
+        wa = body + 2 * npts
+    out["fasts"] = fasts
+    out["windows"] = [{"window": reals(w, h[8] + 5 * k, 4), "fast": ints(w, h[8] + 5 * k + 4, 1)[0]}
+                      for k in range(h[17])]
+    for key, wa, n in (("zone_names", h[9], h[18]), ("line_names", h[10], h[19]), ("site_names", h[11], h[20])):
+        out[key] = [text(w, wa + 4 * k, 16) for k in range(n)]
+    return out
+
+
 def load(path):
     """An ATT, NAM, CMB or TXT file as plain data."""
     high, w = read_words(path)
     out = {"title": text(w, 1, 80).rstrip(), "stamp": text(w, 21, 20), "version": ints(w, 26, 1)[0]}
     ext = path.upper().rsplit(".", 1)[-1]
-    if ext == "ATT":
+    if ext == "GEO":
+        out.update(geo_parts(w))
+    elif ext == "ATT":
         h = ints(w, 26, 7)
         out["header"] = h
         out["names"] = [text(w, h[4] + 4 * k, 16) for k in range(h[6])]
@@ -236,7 +266,7 @@ def load(path):
                 wa += 1 + (ln + 3) // 4
             out["items"].append(lines)
     else:
-        raise SystemExit("%s: not an ATT, NAM, CMB or TXT file" % path)
+        raise SystemExit("%s: not a GEO, ATT, NAM, CMB or TXT file" % path)
     return out
 
 
@@ -262,6 +292,15 @@ def dump(path):
             print("segment", sid, repr(text(w, wa, 10)), repr(text(w, wa + 3, 10)), "points",
                   list(zip(reals(w, body, npts), reals(w, body + npts, npts))))
             wa = body + 2 * npts
+        g = geo_parts(w)
+        for p in g["points"]:
+            print("point", repr(p["name"].rstrip()), p["x"], p["y"], "codes", p["codes"])
+        for f, win in zip(g["fasts"], g["windows"]):
+            print("fast", repr(f["name"]), "at", f["wa"], "value", f["value"], "codes", f["codes"], "points",
+                  list(zip(f["x"], f["y"])))
+            print("window", win["window"], "fast at", win["fast"])
+        for key in ("zone_names", "line_names", "site_names"):
+            print(key.replace("_", " "), [n.rstrip() for n in g[key]])
     elif ext == "ATT":
         h = ints(w, 26, 7)
         print("header", h)

@@ -1,5 +1,9 @@
 #include "shell/headless/player.h"
 
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -21,7 +25,7 @@ const std::map<std::string, std::string>& verbs() {
       {"pick", "X"},   {"previous", ""},    {"menu", "TT"},   {"enter", "N"},    {"reply", "T"},
       {"cancel", ""},  {"help", ""},        {"user", ""},     {"system", ""},    {"yes", ""},
       {"no", ""},      {"select", "X"},     {"point", "NN"},  {"drag", "NNNN"},  {"snapshot", "T"},
-      {"maximise", ""}, {"restore", ""},    {"resize", "NN"},
+      {"maximise", ""}, {"restore", ""},    {"resize", "NN"},  {"print", "T"},
   };
   return v;
 }
@@ -348,6 +352,61 @@ int ScriptPlayer::selectFromList(const std::vector<std::string>& lines) {
 void ScriptPlayer::help5(const std::array<std::string, 5>& lines) {
   out_ << "HELP5\n";
   for (const auto& l : lines) out_ << "  " << l << "\n";
+}
+
+namespace {
+
+// The headless printer: a PDF file, one landscape A4 page.
+class PdfJob : public PrintJob {
+ public:
+  PdfJob(std::string path, std::ostream& out) : path_(std::move(path)), out_(out) {}
+  bool start(const std::string& document) override {
+    writer_ = std::make_unique<QPdfWriter>(QString::fromStdString(path_));
+    writer_->setTitle(QString::fromStdString(document));
+    writer_->setCreator(QString::fromStdString(document));
+    writer_->setPageSize(QPageSize(QPageSize::A4));
+    writer_->setPageOrientation(QPageLayout::Landscape);
+    writer_->setResolution(150);
+    if (!painter_.begin(writer_.get())) {
+      out_ << "PRINT \"" << path_ << "\" -> cannot start\n";
+      return false;
+    }
+    return true;
+  }
+  bool finish(const QImage& image) override {
+    QRect page(0, 0, writer_->width(), writer_->height());
+    QSize fit = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+    painter_.drawImage(QRect(QPoint(0, 0), fit), image);
+    bool ok = painter_.end();
+    out_ << "PRINT \"" << path_ << "\"" << (ok ? "" : " -> failed") << "\n";
+    return ok;
+  }
+  void abort() override {
+    if (painter_.isActive()) painter_.end();
+    std::error_code ec;
+    std::filesystem::remove(path_, ec);
+    out_ << "PRINT \"" << path_ << "\" -> abandoned\n";
+  }
+
+ private:
+  std::string path_;
+  std::ostream& out_;
+  std::unique_ptr<QPdfWriter> writer_;
+  QPainter painter_;
+};
+
+}  // namespace
+
+void ScriptPlayer::printSetup() { out_ << "PRINTSETUP\n"; }
+
+std::unique_ptr<PrintJob> ScriptPlayer::choosePrinter() {
+  const Action& a = expect("print dialog", {"print", "cancel"});
+  if (a.verb == "cancel") {
+    out_ << "ASK \"Print\" -> cancel\n";
+    return nullptr;
+  }
+  out_ << "ASK \"Print\" -> \"" << a.texts[0] << "\"\n";
+  return std::make_unique<PdfJob>(a.texts[0], out_);
 }
 
 void ScriptPlayer::about() { out_ << "ABOUT \"About Tarvo\"\n"; }

@@ -59,6 +59,8 @@ class ScriptPlayer : public Backend {
   void helpText(const std::string& title, const std::string& text) override;
   void runLocator(LocatorLoop& loop, int startx, int starty) override;
   void quit(int code) override;
+  void printSetup() override;
+  std::unique_ptr<PrintJob> choosePrinter() override;
 
  private:
   struct Pulldown {

@@ -14,7 +14,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPageSetupDialog>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -377,6 +380,86 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   }
 }
 
+namespace {
+
+// A job on the printer of the print dialog.
+class PrinterJob : public PrintJob {
+ public:
+  explicit PrinterJob(QPrinter& printer) : printer_(printer) {}
+  bool start(const std::string& document) override {
+    printer_.setDocName(q(document));
+    return painter_.begin(&printer_);
+  }
+  bool finish(const QImage& image) override {
+    QRect page = painter_.viewport();
+    QSize fit = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+    painter_.drawImage(QRect(page.topLeft(), fit), image);
+    return painter_.end();
+  }
+  void abort() override {
+    printer_.abort();
+    if (painter_.isActive()) painter_.end();
+  }
+
+ private:
+  QPrinter& printer_;
+  QPainter painter_;
+};
+
+}  // namespace
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::printSetup() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPageSetupDialog dlg(printer_.get(), this);
+  dlg.exec();
+}
+
+std::unique_ptr<PrintJob> MainWindow::choosePrinter() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrintDialog dlg(printer_.get(), this);
+  dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  if (dlg.exec() != QDialog::Accepted) return nullptr;
+  return std::make_unique<PrinterJob>(*printer_);
+}
+
+void MainWindow::printing(bool on) {
+  if (on) {
+    abort_ = false;
+    abortDlg_ = new QDialog(this);
+    abortDlg_->setWindowTitle("Print Map");
+    auto* lay = new QVBoxLayout(abortDlg_);
+    for (const char* t : {"Sending", "Map", "to print spooler."}) {
+      auto* l = new QLabel(t, abortDlg_);
+      l->setAlignment(Qt::AlignCenter);
+      lay->addWidget(l);
+    }
+    auto* cancel = new QPushButton("Cancel", abortDlg_);
+    lay->addWidget(cancel);
+    QObject::connect(cancel, &QPushButton::clicked, abortDlg_, [this] { abort_ = true; });
+    abortDlg_->setModal(false);
+    abortDlg_->show();
+    cancel->setFocus();
+    centralWidget()->setEnabled(false);
+    menuBar()->setEnabled(false);
+    QApplication::processEvents();
+  } else {
+    // The dialog's Cancel may still be pending in the queue.
+    QApplication::processEvents();
+    centralWidget()->setEnabled(true);
+    menuBar()->setEnabled(true);
+    delete abortDlg_;
+    abortDlg_ = nullptr;
+  }
+}
+
+bool MainWindow::abortRequested() {
+  QApplication::processEvents();
+  return abort_;
+}
+
 void MainWindow::quit(int code) {
   quit_ = true;
   quitCode_ = code;
@@ -390,12 +473,22 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 
 void MainWindow::canvasResized() {
   plane_.resize(canvas_->width(), canvas_->height());
-  QTimer::singleShot(0, this, [this] { settle(); });
+  queueSettle();
 }
 
 void MainWindow::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
-  if (e->type() == QEvent::WindowStateChange) QTimer::singleShot(0, this, [this] { settle(); });
+  if (e->type() == QEvent::WindowStateChange) queueSettle();
+}
+
+// A burst of resizes and state changes gives one settle, after the burst.
+void MainWindow::queueSettle() {
+  if (settleQueued_) return;
+  settleQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    settleQueued_ = false;
+    settle();
+  });
 }
 
 // Resizes and state changes arrive in any order; once they have settled,

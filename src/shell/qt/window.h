@@ -5,12 +5,15 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "shell/backend.h"
 #include "shell/index_plane.h"
 
+class QDialog;
 class QEventLoop;
 class QMenu;
+class QPrinter;
 
 namespace shell {
 
@@ -32,6 +35,7 @@ class Canvas : public QWidget {
 class MainWindow : public QMainWindow, public Backend {
  public:
   explicit MainWindow(int device);
+  ~MainWindow() override;
 
   // After the first entry into the core: window events may reach it now.
   void started() { started_ = true; }
@@ -63,6 +67,10 @@ class MainWindow : public QMainWindow, public Backend {
   void runLocator(LocatorLoop& loop, int startx, int starty) override;
   void quit(int code) override;
   void coreReturned() override;
+  void printSetup() override;
+  std::unique_ptr<PrintJob> choosePrinter() override;
+  void printing(bool on) override;
+  bool abortRequested() override;
 
   void canvasResized();
 
@@ -74,6 +82,7 @@ class MainWindow : public QMainWindow, public Backend {
  private:
   void popNow();
   void settle();
+  void queueSettle();
 
   Canvas* canvas_;
   QMenu* help_;
@@ -90,6 +99,10 @@ class MainWindow : public QMainWindow, public Backend {
   QEventLoop* events_ = nullptr;
   Qt::WindowStates lastState_;
   QSize lastSize_;
+  std::unique_ptr<QPrinter> printer_;  // the printer chosen last
+  QDialog* abortDlg_ = nullptr;
+  bool abort_ = false;
+  bool settleQueued_ = false;
 };
 
 }  // namespace shell
