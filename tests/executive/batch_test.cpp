@@ -350,7 +350,11 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
             "reply \"ONE\"\n"
             "menu \"Attributes\" \"Zone legend settings\"\npick \"Class ranges\"\nyes\nyes\n"
             "menu \"Map\" \"Zone legend and descriptions\"\n"
-            "menu \"Map\" \"GIS legend\"\n";
+            "menu \"Map\" \"GIS legend\"\n"
+            "menu \"Attributes\" \"Derive the primary attribute\"\nreply \"#3*2\"\nreply \"TWICE THE THIRD\"\n"
+            "reply \"TWO\"\n"
+            "menu \"Attributes\" \"Derive the secondary attribute\"\nreply \"#4/2\"\nreply \"HALF THE FOURTH\"\n"
+            "reply \"HALF\"\n";
   // Statistics of the two attributes; saved maps, printing and redrawing.
   script += "menu \"Attributes\" \"Statistics\"\n"
             "menu \"File\" \"Save the map\"\nreply \"WALK\"\nreply \"A WALK\"\n"
