@@ -1,6 +1,7 @@
 // FRMCOM's dialogue by scripted replies, and the file it writes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "../executive/fake_dialogs.h"
@@ -74,6 +75,11 @@ TEST_F(FrmCom, FormsEachExpressionInTurnAndCountsThemAtTheEnd) {
   const float m = EXECOM.RMISS;
   EXPECT_EQ(records[0], (std::vector<float>{14, 20, 8, -3, m}));
   EXPECT_EQ(records[1], (std::vector<float>{m, m, 60, 75, m}));
+  // The independent reader sees the same words: header, names, records.
+  std::string cmd = std::string("python3 ") + TARVO_SOURCE_DIR + "/tools/wacheck/wacheck.py OUT.ATT " +
+                    "i:26=2,0,16,53,33,2,5 'c:33=I1' 'c:49=I5' 'c:53=SUM OF ONE AND TWO' f:64=14,20,8,-3 " +
+                    "'c:69=RANGE' f:80=1.7e38,1.7e38,60,75,1.7e38 >/dev/null";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
   // The short descriptor and the empty units were asked again; help and
   // list went to the list dialog; the bad number was refused.
   EXPECT_EQ(std::count(ui.asked.begin(), ui.asked.end(), "DESCRIPTOR FOR NEW ATTRIBUTE [5-30chars]:"), 3);
