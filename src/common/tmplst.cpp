@@ -1,0 +1,3 @@
+#include "common/tmplst.h"
+
+char TMPLST[30001][16];
