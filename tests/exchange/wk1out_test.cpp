@@ -167,7 +167,7 @@ TEST_F(Wk1Out, SitesAndAreas) {
   EXPECT_EQ(c.numbers[std::make_pair(2, 2)], 4);
 
   put("AREAS.DAT", "AREAS\n         2\nNORTH              2\nA             0.5\nB\n"
-                   "SOUTH              2\nC              2.\nD              1.\n");
+                   "SOUTH              2\nC            0.25\nD              1.\n");
   slot(filnam::inputFull(8), filnam::kFull, "AREAS.DAT");
   slot(filnam::outputFull(24), filnam::kFull, "IN.CMB");
   int32_t op = 1;

@@ -226,6 +226,7 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   std::ofstream(dir / "NOTES.DAT") << "NOTES\n$A\nline one\n$B\n";
   std::ofstream(dir / "NAMELIST.DAT") << "NAMES\nB\nA\n";
   std::ofstream(dir / "AREAS.DAT") << "AREAS\n         1\nNORTH              2\nA             0.5\nB\n";
+  for (const char* f : {"PY1A0.DAT", "STF.PRM"}) fs::copy_file(fs::path(TARVO_SOURCE_DIR) / "tests/exchange/stf1a" / f, dir / f);
 
   std::string script =
       // The executive trace names every task run.
@@ -251,6 +252,7 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
       "menu \"File\" \"Interrogate an attribute file\"\nreply \"MINE\"\n"
       "menu \"Attributes\" \"Form composite attributes\"\nreply \"MINE\"\nreply \"COMP\"\n"
       "reply \"#1*2\"\nreply \"TWICE THE FIRST\"\nreply \"U\"\nreply \"E\"\nreply \"COMPOSITE\"\n"
+      "menu \"Import\" \"Worksheet (WK1)\"\npick \"Export attributes, units row\"\nreply \"MINE\"\nreply \"MINE\"\nmenu \"Import\" \"Worksheet (WK1)\"\npick \"Attributes, units row\"\nreply \"MINE\"\nreply \"SHEET\"\nreply \"T\"\nmenu \"Import\" \"Census STF1A\"\npick \"Census tracts\"\nreply \"PY1A0\"\nreply \"STF\"\nreply \"CENSUS\"\nreply \"37\"\nreply \"0\"\nreply \"T\"\n"
       "menu \"File\" \"Interrogate a geographic file\"\nreply \"*WORLD\"\n"
       "menu \"File\" \"Interrogate an attribute file\"\nreply \"*WORLD\"\n"
       "menu \"File\" \"Delete a saved map\"\nreply \"OLD\"\nyes\n"
