@@ -305,3 +305,18 @@ TEST_F(Ent123, NamesAndAddressTexts) {
                                  ("1 High Street, " + std::string(35, 'x')) + "\n42        2 Low Road" +
                                  std::string(40, ' ') + "\n");
 }
+
+// The generator's sheet holds window, width, range-name, formula and blank
+// records among its cells: all skipped.
+TEST_F(Ent123, GeneratorSheetWithSkippedRecords) {
+  std::ifstream in(std::string(TARVO_SOURCE_DIR) + "/fuzz/corpus/wk1/attributes.wk1", std::ios::binary);
+  Sheet s;
+  s.bytes.assign(std::istreambuf_iterator<char>(in), {});
+  run(1, s);
+  ASSERT_EQ(EXECOM.TSKOK, 1) << testing::PrintToString(shown.messages);
+  Att a = read();
+  EXPECT_EQ(a.names, (std::vector<std::string>{"7", "ALPHA", "BETA"}));
+  EXPECT_EQ(a.units, (std::vector<std::string>{"PERSONS", "\"KM2"}));
+  EXPECT_EQ(a.values[0], (std::vector<float>{-0.1f, 1500.25f, 1.7e38f}));
+  EXPECT_EQ(a.values[1], (std::vector<float>{1.7e38f, 12, 1.7e38f}));
+}
