@@ -95,13 +95,25 @@ struct Place {
   bool found = false;
 };
 
-// A table file read whole: header and records.
+// A table file streamed record by record after its header.
 struct Table {
   stf1a::Header header;
-  std::vector<uint8_t> bytes;
-  int64_t records = 0;
-  const uint8_t* record(int64_t n) const {  // from 1
-    return bytes.data() + header.headerLength + (n - 1) * header.recordLength;
+  std::FILE* file = nullptr;
+  std::vector<uint8_t> head;  // the header's bytes up to its terminator
+  std::vector<uint8_t> rec;
+  int64_t records = 0, next = 1;
+  Table() = default;
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
+  ~Table() {
+    if (file != nullptr) std::fclose(file);
+  }
+  // Record N (from 1, at or after the next one) into REC.
+  bool read(int64_t n) {
+    if (n < next || n > records) return false;
+    if (n > next && std::fseek(file, static_cast<long>((n - next) * header.recordLength), SEEK_CUR) != 0) return false;
+    next = n + 1;
+    return std::fread(rec.data(), 1, rec.size(), file) == rec.size();
   }
 };
 
@@ -193,31 +205,44 @@ class CensusImport {
     return true;
   }
 
-  // The whole table file K; false when it cannot be read.
+  // Opens table file K and reads its header blocks, at most up to the
+  // block limit; false when it cannot be opened.
   bool load(int32_t k, Table& t, std::string& name) {
     if (!stf1a::tableName(input_, k, name)) return false;
     files::ResolvedPath p = files::resolvePath(name);
     if (!p.ok()) return false;
-    std::FILE* f = std::fopen(p.path.c_str(), "rb");
-    if (f == nullptr) return false;
-    t.bytes.clear();
-    uint8_t buf[1 << 16];
-    size_t got;
-    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) t.bytes.insert(t.bytes.end(), buf, buf + got);
-    std::fclose(f);
+    t.file = std::fopen(p.path.c_str(), "rb");
+    if (t.file == nullptr) return false;
+    t.head.assign(32, 0);
+    size_t got = std::fread(t.head.data(), 1, 32, t.file);
+    t.head.resize(got);
+    for (int32_t block = 1; got == 32 && block < stf1a::kMaxBlocks; ++block) {
+      const int c = std::fgetc(t.file);
+      if (c == EOF) break;
+      t.head.push_back(static_cast<uint8_t>(c));
+      if (c == 0x0D) break;
+      const size_t at = t.head.size();
+      t.head.resize(at + 31);
+      got = 1 + std::fread(t.head.data() + at, 1, 31, t.file);
+      t.head.resize(at - 1 + got);
+    }
     return true;
   }
 
   bool header(Table& t, const std::string& name) {
     SHWTTL(1, "FIND FILE STRUCTURE OF " + prompts::trimmed(name));
     std::string error;
-    if (!stf1a::readHeader(t.bytes.data(), t.bytes.size(), t.header, error)) {
+    if (!stf1a::readHeader(t.head.data(), t.head.size(), t.header, error)) {
       if (error.back() == ' ') error += prompts::trimmed(name);
       return fail(error);
     }
-    const int64_t room = (static_cast<int64_t>(t.bytes.size()) - t.header.headerLength) / t.header.recordLength;
-    t.records = std::max<int64_t>(0, room);
+    std::fseek(t.file, 0, SEEK_END);
+    const int64_t size = std::ftell(t.file);
+    t.records = std::max<int64_t>(0, (size - t.header.headerLength) / t.header.recordLength);
     if (t.header.records > 0 && t.header.records < t.records) t.records = t.header.records;
+    if (std::fseek(t.file, t.header.headerLength, SEEK_SET) != 0) t.records = 0;
+    t.rec.assign(static_cast<size_t>(t.header.recordLength), 0);
+    t.next = 1;
     if (EXECOM.DBGLEV > 2) {
       logLine(" FILE: " + prompts::trimmed(name));
       logLine(fortran::line("(' RECORD LENGTH',I6)", {t.header.recordLength}));
@@ -262,7 +287,8 @@ class CensusImport {
     SHWTTL(1, "EXTRACT ZONE NAMES FROM " + prompts::trimmed(name));
     const std::string level = op_ == 10 ? "140" : "150";
     for (int64_t n = 1; n <= t.records; ++n) {
-      const uint8_t* rec = t.record(n);
+      if (!t.read(n)) return fail("ERROR READING " + prompts::trimmed(name));
+      const uint8_t* rec = t.rec.data();
       if (text(rec, sumlev) != level || text(rec, geocomp) != "00") continue;
       if (std::find(counties_.begin(), counties_.end(), text(rec, cnty)) == counties_.end()) continue;
       if (static_cast<int32_t>(recnos_.size()) >= EXECOM.MAXITM) return fail("TOO MANY ZONE NAMES");
@@ -330,7 +356,15 @@ class CensusImport {
       if (!load(k, t, name)) continue;
       SHWTTL(1, "EXTRACT WANTED RECORDS FROM " + prompts::trimmed(name));
       if (!header(t, name)) return false;
-      if (recnos_.back() > t.records) return fail("STF1A FILE " + prompts::trimmed(name) + " HAS TOO FEW RECORDS");
+      // The wanted records, in zone order, in one pass.
+      const size_t len = static_cast<size_t>(t.header.recordLength);
+      std::vector<uint8_t> wanted(len * static_cast<size_t>(nitems_));
+      for (int32_t z = 0; z < nitems_; ++z) {
+        if (!t.read(recnos_[static_cast<size_t>(z)]))
+          return fail("STF1A FILE " + prompts::trimmed(name) + " HAS TOO FEW RECORDS");
+        std::memcpy(wanted.data() + len * static_cast<size_t>(z), t.rec.data(), len);
+        if (EXECOM.DBGLEV > 3) logLine(" KKKREC" + fortran::formatI(recnos_[static_cast<size_t>(z)], 8));
+      }
       for (const stf1a::Field& f : t.header.fields) {
         if (f.name.compare(0, 2, "P0") != 0 && f.name.compare(0, 2, "H0") != 0) continue;
         const std::string key = textutil::padded(f.name, 10);
@@ -344,7 +378,7 @@ class CensusImport {
         std::fill(values.begin(), values.end(), EXECOM.RMISS);
         bool any = false;
         for (int32_t z = 0; z < nitems_; ++z) {
-          const float v = value(t.record(recnos_[static_cast<size_t>(z)]), f, q.flag);
+          const float v = value(wanted.data() + len * static_cast<size_t>(z), f, q.flag);
           values[static_cast<size_t>(rank_[static_cast<size_t>(z)] - 1)] = v;
           any = any || v != EXECOM.RMISS;
         }
