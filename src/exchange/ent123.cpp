@@ -29,11 +29,15 @@ std::string slot(const char* p, size_t n) { return std::string(p, n); }
 bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 std::string pad(const std::string& s, size_t n) { return textutil::padded(s, n); }
 
-// The label's text after its prefix.
+// The label's text after its prefix. Control characters become blanks, so
+// that a label cannot end or add a line of the texts written from it.
 std::string textProper() {
   const WK1COM_t& w = WK1COM;
   if (w.NCH123 < w.BEG123) return std::string();
-  return std::string(w.B123 + w.BEG123 - 1, static_cast<size_t>(w.NCH123 - w.BEG123 + 1));
+  std::string t(w.B123 + w.BEG123 - 1, static_cast<size_t>(w.NCH123 - w.BEG123 + 1));
+  for (char& c : t)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  return t;
 }
 
 bool isNumber() { return WK1COM.COD123 == wk1::Integer || WK1COM.COD123 == wk1::Number; }

@@ -349,7 +349,7 @@ class CensusImport {
 
   bool attributes() {
     std::vector<float> values(static_cast<size_t>(nitems_));
-    int32_t pending = static_cast<int32_t>(params_.size());
+    int32_t pending = nplist_;  // the distinct field names
     for (int32_t k = 0; k <= 9 && pending > 0; ++k) {
       Table t;
       std::string name;

@@ -164,8 +164,6 @@ TEST_F(Ent123, AttributeRefusals) {
     std::string message;
     bool created;
   };
-  Sheet fifth = base(6);
-  fifth.label(0, 2, "'A").label(0, 4, "'B").label(0, 5, "'C").label(0, 6, "'D").eof();
   Sheet fifth2 = base(7);
   fifth2.label(0, 3, "'B").label(0, 4, "'C").label(0, 5, "'D").eof();
   const std::vector<Case> cases = {
@@ -185,7 +183,6 @@ TEST_F(Ent123, AttributeRefusals) {
       {"30001 items", 2, Sheet().bof().dims(0, 0, 1, 30001).eof(), "TOO MANY ITEMS IN WK1 FILE - AT MOST 30000", false},
       {"bad option", 3, Sheet().bof().eof(), "PARAM ENT123", false},
   };
-  (void)fifth;
   for (const Case& c : cases) {
     std::filesystem::remove("OUT.ATT");
     run(c.op, c.sheet);
@@ -293,12 +290,12 @@ TEST_F(Ent123, FeatureCodesAndPointRefusals) {
 TEST_F(Ent123, NamesAndAddressTexts) {
   Sheet s;
   s.bof().dims(0, 0, 2, 3).label(0, 0, "'Map ID").label(2, 0, "'Address");
-  s.label(0, 1, "'LONGER NAME THAN TEN").number(0, 2, 42).label(0, 3, "'NO ADDRESS");
+  s.label(0, 1, "'LONGER NAME THAN TEN").number(0, 2, 42).label(0, 3, "'NO\nADDRESS");
   s.label(2, 1, "'1 High Street, " + std::string(60, 'x')).label(2, 2, "'2 Low Road").number(2, 3, 5).eof();
   run(21, s);
   ASSERT_EQ(EXECOM.TSKOK, 1);
   EXPECT_EQ(text("TARVO4.TMP"), "NAMES FILE FROM WK1 FORMAT FILE IN" + std::string(38, ' ') +
-                                    "\nLONGER NAM\n42        \nNO ADDRESS\n");
+                                    "\nLONGER NAM\n42        \nNO ADDRESS\n");  // the line end inside a label is a blank
   run(31, s);
   ASSERT_EQ(EXECOM.TSKOK, 1);
   EXPECT_EQ(text("OUT.DAT"), "ADDRESSES FROM WK1 FORMAT FILE IN" + std::string(38, ' ') + "\nLONGER NAM" +

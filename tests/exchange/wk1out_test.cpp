@@ -116,6 +116,11 @@ TEST_F(Wk1Out, AttributesWithAndWithoutUnitsRow) {
   ASSERT_EQ(EXECOM.TSKOK, 1);
   c = readBack("LIST.WK1");
   EXPECT_EQ(c.dims, (std::vector<int32_t>{0, 0, 0, 3}));
+  MAPCOM.NTEMP = 0;
+  exportAs(11, "EMPTY.WK1");
+  ASSERT_EQ(EXECOM.TSKOK, 1);
+  EXPECT_EQ(readBack("EMPTY.WK1").dims, (std::vector<int32_t>{0, 0, 0, 0}));
+  MAPCOM.NTEMP = 3;
   EXPECT_EQ(c.labels, (std::map<std::pair<int, int>, std::string>{
                           {{0, 0}, "'Map ID"}, {{1, 0}, "'ALPHA"}, {{2, 0}, "'BETA"}, {{3, 0}, "'GAMMA"}}));
 }
