@@ -247,7 +247,7 @@ class CensusImport {
       logLine(" FILE: " + prompts::trimmed(name));
       logLine(fortran::line("(' RECORD LENGTH',I6)", {t.header.recordLength}));
       for (const stf1a::Field& f : t.header.fields)
-        logLine(fortran::line("(' HEADER REC: ',A11,2I6)", {std::string_view(f.name), f.offset, f.length}));
+        logLine(fortran::line("(' HEADER REC: ',A11,2I6)", {std::string_view(textutil::padded(f.name, 11)), f.offset, f.length}));
     }
     return true;
   }

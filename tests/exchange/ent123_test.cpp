@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "common/mapcom.h"
+#include "common/seqfile.h"
 #include "exchange/entgeo.h"
 #include "files/attfile.h"
 #include "files/filnam.h"
@@ -316,4 +317,20 @@ TEST_F(Ent123, GeneratorSheetWithSkippedRecords) {
   EXPECT_EQ(a.units, (std::vector<std::string>{"PERSONS", "\"KM2"}));
   EXPECT_EQ(a.values[0], (std::vector<float>{-0.1f, 1500.25f, 1.7e38f}));
   EXPECT_EQ(a.values[1], (std::vector<float>{1.7e38f, 12, 1.7e38f}));
+}
+
+TEST_F(Ent123, TracesAtTheHighestDebugLevel) {
+  seq::open(EXECOM.LUNLOG, "TRACE.OUT", seq::Mode::Write);
+  EXECOM.DBGLEV = 4;
+  run(2, Sheet().bof().dims(0, 0, 1, 2).label(1, 0, "'POP").label(0, 1, "'A").number(1, 1, 2.5).label(0, 2, "'B").eof());
+  EXECOM.DBGLEV = 0;
+  seq::close(EXECOM.LUNLOG);
+  EXPECT_EQ(EXECOM.TSKOK, 1);
+  std::ifstream in("TRACE.OUT");
+  const std::string trace((std::istreambuf_iterator<char>(in)), {});
+  for (const char* line : {" NEXT RECORD LOTUS CODE    14", " LOTUS LEN123     13", " LOTUS COL123      1",
+                           " LOTUS R123      2.500", " LOTUS B123 'POP", " LOTUS B123 TERMINATOR 00",
+                           " LOTUS  WKCOL1,WKROW1,WKCOL2,WKROW2      0     0     1     2", " ATTR ZONE VAL",
+                           " ZONE NAME A"})
+    EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
 }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "common/mapcom.h"
+#include "common/seqfile.h"
 #include "common/tmplst.h"
 #include "exchange/entusa.h"
 #include "files/attfile.h"
@@ -269,4 +270,23 @@ TEST(Stf1aNames, TableFileNames) {
   EXPECT_TRUE(stf1a::tableName("stf1a3.dat", 7, out));
   EXPECT_EQ(out, "stf1a7.dat");
   EXPECT_FALSE(stf1a::tableName("STATE.DAT", 0, out));
+}
+
+TEST_F(EntUsa, TracesAtTheHighestDebugLevel) {
+  auto fields = kGeo;
+  fields.push_back({"P0010001", 9});
+  put("ST1A0.DAT", table(fields, {unit("140", "00", "037", "950100", " ", {"1"}),
+                                  unit("140", "00", "037", "950200", " ", {"2"})}));
+  params(param("P0010001", "PERSONS", 0));
+  seq::open(EXECOM.LUNLOG, "TRACE.OUT", seq::Mode::Write);
+  EXECOM.DBGLEV = 4;
+  run(10, "ST1A0.DAT");
+  EXECOM.DBGLEV = 0;
+  seq::close(EXECOM.LUNLOG);
+  EXPECT_EQ(EXECOM.TSKOK, 1);
+  std::ifstream in("TRACE.OUT");
+  const std::string trace((std::istreambuf_iterator<char>(in)), {});
+  for (const char* line : {" WANTED 037", " FILE: ST1A0.DAT", " RECORD LENGTH    66", " HEADER REC: CNTY", " KKKREC",
+                           " P0010001 MATCHED", "    1 P0010001 PERSONS"})
+    EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
 }
