@@ -162,6 +162,8 @@ class Export {
 
   bool sites() {
     const int32_t n = GEOCUR.HDR.NPNT;
+    // Rows are 16-bit.
+    if (n > 32767) return fail("TOO MANY SITES FOR A WK1 FILE");
     if (!dims(n < 0 ? 0 : n, 2) || !label(0, 0, "Map ID") || !label(1, 0, "X") || !label(2, 0, "Y")) return false;
     if (n < 1) return fail("NO SITES ON FILE");
     int32_t wa = GEOCUR.HDR.WAPNT;

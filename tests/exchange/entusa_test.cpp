@@ -290,3 +290,18 @@ TEST_F(EntUsa, TracesAtTheHighestDebugLevel) {
                            " P0010001 MATCHED", "    1 P0010001 PERSONS"})
     EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
 }
+
+// The hundredth county code ends the list without a 0.
+TEST_F(EntUsa, HundredCountiesEndTheList) {
+  auto fields = kGeo;
+  fields.push_back({"P0010001", 9});
+  put("ST1A0.DAT", table(fields, {unit("140", "00", "037", "950100", " ", {"1"}),
+                                  unit("140", "00", "100", "950200", " ", {"2"})}));
+  params(param("P0010001", "PERSONS", 0));
+  std::deque<std::string> replies;
+  for (int c = 1; c <= 100; ++c) replies.push_back(std::to_string(c));
+  run(10, "ST1A0.DAT", replies);
+  ASSERT_EQ(EXECOM.TSKOK, 1) << testing::PrintToString(shown.messages);
+  EXPECT_EQ(shown.prompts.size(), 101u);  // a hundred codes and the title
+  EXPECT_EQ(read().names, (std::vector<std::string>{"037950100", "100950200"}));
+}
