@@ -240,6 +240,7 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
                                    "   0.005    40.005     0.005    40.005\n         1\n"
                                    "         2S2                 1         0\n"
                                    "  20.005    60.005    20.005    60.005\n         2\n";
+  for (const char* f : {"PY1A0.DAT", "STF.PRM"}) fs::copy_file(fs::path(TARVO_SOURCE_DIR) / "tests/exchange/stf1a" / f, dir / f);
 
   std::string script =
       // The executive trace names every task run.
@@ -274,6 +275,7 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
       "menu \"File\" \"Interrogate an attribute file\"\nreply \"MINE\"\n"
       "menu \"Attributes\" \"Form composite attributes\"\nreply \"MINE\"\nreply \"COMP\"\n"
       "reply \"#1*2\"\nreply \"TWICE THE FIRST\"\nreply \"U\"\nreply \"E\"\nreply \"COMPOSITE\"\n"
+      "menu \"Import\" \"Worksheet (WK1)\"\npick \"Export attributes, units row\"\nreply \"MINE\"\nreply \"MINE\"\nmenu \"Import\" \"Worksheet (WK1)\"\npick \"Attributes, units row\"\nreply \"MINE\"\nreply \"SHEET\"\nreply \"T\"\nmenu \"Import\" \"Census STF1A\"\npick \"Census tracts\"\nreply \"PY1A0\"\nreply \"STF\"\nreply \"CENSUS\"\nreply \"37\"\nreply \"0\"\nreply \"T\"\n"
       "menu \"File\" \"Interrogate a geographic file\"\nreply \"*WORLD\"\n"
       "menu \"File\" \"Interrogate an attribute file\"\nreply \"*WORLD\"\n"
       "menu \"File\" \"Delete a saved map\"\nreply \"OLD\"\nyes\n"

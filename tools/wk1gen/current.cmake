@@ -1,0 +1,13 @@
+#   cmake -DPYTHON= -DTOOL= -DWORK= -DCORPUS= -P current.cmake
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${PYTHON} ${TOOL} ${WORK} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "wk1gen.py failed")
+endif()
+file(GLOB made RELATIVE ${WORK} ${WORK}/*)
+foreach(f ${made})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${f} ${CORPUS}/${f} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "fuzz/corpus/wk1/${f} is not what wk1gen.py writes")
+  endif()
+endforeach()
