@@ -128,7 +128,7 @@ const Case kCases[] = {
      {2, 1, 1, 3},
      {1, 1, 2, 3, 4, 4, 4}},
     {"NegativeLowEndIsWidenedDownwards", {{-50, -20, 10}, 2, 2}, {-50, -20, 10}, {1, 2}, {1, 2, 2}},
-    // Edge case at line 5934, mended: a value at a high end of 0 is in the last class.
+    // A value at a high end of 0 is in the last class: the top class is closed.
     {"HighEndZeroBelongsToTheLastClass", {{-30, -20, -10, 0}, 2, 3}, {-30, -20, -10, 0}, {1, 1, 2}, {1, 2, 3, 3}},
     {"ValueAsClassNumber", {range(1, 5), 4, 5}, {1, 2, 3, 4, 5, 5}, {1, 1, 1, 1, 1}, {1, 2, 3, 4, 5}},
     {"ValueAsClassNumberFromALargeLowEnd",
@@ -155,7 +155,7 @@ const Case kCases[] = {
      {1, 2.5, 4.5, 6, 8},
      {2, 2, 1, 3},
      {1, 1, 2, 2, 3, 4, 4, 4}},
-    // Edge case at line 5939, mended: the limit is the first value after the gap.
+    // Natural breaks: the limit is the first value after the gap.
     {"NaturalBreaksAfterTheGap",
      {{1, 2, 3, 10, 11, 12, 30}, 12, 3, 0, 0, {}, {1}},
      {1, 10, 30, 30},

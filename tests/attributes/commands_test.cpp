@@ -253,7 +253,7 @@ TEST_F(WorldMap, MethodsThatFixTheirCountAreRefusedOnABivariateMap) {
   twoAttributes();
   EXPECT_EQ(run(DEFQNT, 48), 0);
   EXPECT_EQ(run(DEFQNT, 98), 0);
-  // Nested means with 8 classes (edge case at line 5728) is refused; 4 is not.
+  // Nested means with 8 classes is refused on a bivariate map; 4 is not.
   dialogs.replies = {"8"};
   EXPECT_EQ(run(DEFQNT, 8), 0);
   EXPECT_TRUE(dialogs.said("A BIVARIATE MAP SHOWS AT MOST 4 CLASSES PER ATTRIBUTE"));
@@ -280,7 +280,7 @@ TEST_F(WorldMap, SingleVariateDialogues) {
   dialogs.replies = {"3", "11", "0"};
   EXPECT_EQ(run(DEFQNT, 12), 1);
   EXPECT_EQ(MAPCOM.QINFO[0][0], 1.0f);
-  // Percentages 30 and 20 of 5 classes leave 50, shared 16.67 each (line 5726).
+  // Percentages 30 and 20 of 5 classes leave 50, shared 16.67 each.
   dialogs.replies = {"5", "1", "30", "2", "20", "0"};
   EXPECT_EQ(run(DEFQNT, 16), 1);
   EXPECT_THAT(std::vector<float>(MAPCOM.QPCT[0], MAPCOM.QPCT[0] + 5),
