@@ -15,6 +15,7 @@
 #include "files/namlst.h"
 #include "files/wafile.h"
 #include "files/filnam.h"
+#include "exchange/topology.h"
 
 namespace exchange {
 
@@ -136,6 +137,12 @@ void failure(int32_t unit) {
 
 GeoReader geoReaderFor(int32_t option) {
   if (option == 1 || option == 2) return STDGEO;
+  if (option == 21) return AUSSEG;
+  if (option == 30) return DLG3;
+  if (option == 40) return GINA;
+  if (option >= 91 && option <= 93) return ENTDCW;
+  if (option >= 1001 && option <= 1015) return DIMGEO;
+  if (option >= 2001 && option <= 2099) return TIGER;
   return nullptr;
 }
 
