@@ -20,6 +20,8 @@ usage: topogen.py SEGMENTS_TEXT OUT_DIR            write the six formats
                                                    lies in its left country (shapely)
        topogen.py --county CHAINS OUT_DIR          a synthetic county for timing:
                                                    CHAINS chains of 10 shape points
+       topogen.py --corpus SEGMENTS_TEXT OUT_DIR   seeds of the topology fuzz target
+                                                   from the first arcs
 """
 import os
 import sys
@@ -266,7 +268,30 @@ def arcs_check(rings, segtext):
     return 1 if bad else 0
 
 
+def corpus(segtext, outdir):
+    """Seeds for fuzz/topology.cpp: a byte for the reader, one for its
+    option, then the reader's files apart at lines "@@@@"."""
+    segs = [s for s in read_segments(segtext) if len(s[3]) <= 30][:4]
+    made = formats(segs)
+    join = lambda *names: "@@@@\n".join("".join(l + "\n" for l in made[n]) for n in names)
+    seeds = {"tiger-2010": (0, 0, join("WLDTGR1W.DAT", "WLDTGR2W.DAT", "WLDTGR3W.DAT", "WLDTGR7W.DAT")),
+             "tiger-2051": (0, 4, join("WLDTGR1W.DAT", "WLDTGR2W.DAT", "WLDTGR3W.DAT", "WLDTGR7W.DAT")),
+             "tiger-2092": (0, 7, join("WLDTGR1W.DAT", "WLDTGR2W.DAT", "WLDTGR3W.DAT", "WLDTGR7W.DAT")),
+             "tiger-2095": (0, 8, join("WLDTGR1W.DAT", "WLDTGR2W.DAT", "WLDTGR3W.DAT", "WLDTGR7W.DAT")),
+             "gina": (1, 0, join("WLDGINA.DAT")), "auslig": (2, 0, join("WLDAUS.DAT")),
+             "dlg3": (3, 0, join("WLDDLG3.DAT")), "dcw-edges": (4, 1, join("WLDDCW.DAT", "WLDDCW.PRM")),
+             "dcw-nodes": (4, 0, join("WLDDCW.DAT", "WLDDCW.PRM")), "dime-1": (5, 0, join("WLDDIME.DAT")),
+             "dime-bad-option": (5, 9, join("WLDDIME.DAT"))}
+    os.makedirs(outdir, exist_ok=True)
+    for name, (reader, option, text) in seeds.items():
+        with open(os.path.join(outdir, name), "wb") as f:
+            f.write(bytes([reader, option]) + text.encode())
+
+
 def main(argv):
+    if len(argv) == 3 and argv[0] == "--corpus":
+        corpus(argv[1], argv[2])
+        return 0
     if len(argv) == 3 and argv[0] == "--arcs":
         return arcs_check(argv[1], argv[2])
     if len(argv) == 3 and argv[0] == "--county":
