@@ -22,6 +22,9 @@ usage: topogen.py SEGMENTS_TEXT OUT_DIR            write the six formats
                                                    CHAINS chains of 10 shape points
        topogen.py --corpus SEGMENTS_TEXT OUT_DIR   seeds of the topology fuzz target
                                                    from the first arcs
+       topogen.py --gdal SEGMENTS_TEXT TIGER_DIR   GDAL's TIGER driver reads the record
+                                                   files there, copied as .RT1 to .RT7, to
+                                                   the same chains, names and landmarks
 """
 import os
 import sys
@@ -288,7 +291,43 @@ def corpus(segtext, outdir):
             f.write(bytes([reader, option]) + text.encode())
 
 
+def gdal_check(segtext, tigerdir):
+    import json
+    import shutil
+    import subprocess
+    import tempfile
+    segs = read_segments(segtext)
+    rt7 = tiger(segs)[3]
+    work = tempfile.mkdtemp()
+    try:
+        for k in "1237":
+            shutil.copy(os.path.join(tigerdir, "WLDTGR%sW.DAT" % k), os.path.join(work, "TGR00001.RT" + k))
+        layer = lambda name: json.loads(subprocess.run(["ogr2ogr", "-f", "GeoJSON", "/vsistdout/", work, name],
+                                                       check=True, capture_output=True).stdout)["features"]
+        chains, marks = layer("CompleteChain"), layer("Landmarks")
+    finally:
+        shutil.rmtree(work)
+    bad = []
+    if len(chains) != len(segs):
+        bad.append("%d chains for %d arcs" % (len(chains), len(segs)))
+    for f, (ident, _, _, pts) in zip(chains, segs):
+        got = [tuple(c) for c in f["geometry"]["coordinates"]]
+        if f["properties"]["TLID"] != ident or f["properties"]["FENAME"] != "ARC %d" % ident or len(got) != len(pts) \
+                or any(abs(a - b) > 1e-6 for p, q in zip(got, pts) for a, b in zip(p, q)):
+            bad.append("chain %d differs" % ident)
+    want = [(r[24:54].strip(), int(r[54:64]) / 1e6, int(r[64:73]) / 1e6) for r in rt7]
+    have = [(f["properties"]["LANAME"], *f["geometry"]["coordinates"]) for f in marks]
+    if len(have) != len(want) or any(a[0] != b[0] or abs(a[1] - b[1]) > 1e-6 or abs(a[2] - b[2]) > 1e-6
+                                     for a, b in zip(have, want)):
+        bad.append("landmarks differ")
+    for b in bad[:20]:
+        print(b, file=sys.stderr)
+    return 1 if bad else 0
+
+
 def main(argv):
+    if len(argv) == 3 and argv[0] == "--gdal":
+        return gdal_check(argv[1], argv[2])
     if len(argv) == 3 and argv[0] == "--corpus":
         corpus(argv[1], argv[2])
         return 0
