@@ -47,7 +47,11 @@ void dimeSegments(int32_t option, int32_t& wa) {
     if (EXECOM.DBGLEV > 3 && h.NSEG < 5) {
       logLine(" DIME RECORD");
       std::string p = padded(rec, 300);
-      for (size_t k = 0; k < 6; ++k) logLine(" " + p.substr(50 * k, 50));
+      for (size_t k = 0; k < 6; ++k) {
+        std::string line(1, ' ');
+        line.append(p, 50 * k, 50);
+        logLine(line);
+      }
     }
     std::string left = padded(field(rec, c.left, c.width), 10);
     std::string right = padded(field(rec, c.right, c.width), 10);

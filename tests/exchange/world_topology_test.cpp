@@ -103,7 +103,12 @@ TEST_F(WorldTopology, GinaAusligDcwAndDlg) {
   copy("WLDGINA.DAT", "IN.DAT");
   ASSERT_TRUE(import(40)) << message();
   expectArcs([&](const std::string& n) { return numbered(n, 100000); }, 0.0f);
-  EXPECT_EQ(zones.size(), number.size());
+  for (const Seg& g : segs) ASSERT_EQ(g.codes, std::vector<int32_t>{100});
+  ASSERT_EQ(zones.size(), number.size());
+  for (const auto& [name, k] : number) {
+    EXPECT_EQ(zones[k - 2].name, std::to_string(100000 + k));
+    EXPECT_EQ(zones[k - 2].codes, std::vector<int32_t>{200});
+  }
 
   copy("WLDAUS.DAT", "IN.DAT");
   ASSERT_TRUE(import(21)) << message();
@@ -115,11 +120,19 @@ TEST_F(WorldTopology, GinaAusligDcwAndDlg) {
   ui.replies = {"WORLD DCW", "100", "0"};
   ASSERT_TRUE(import(92)) << message();
   expectArcs([&](const std::string& n) { return numbered(n); }, 0.0f);
+  for (size_t i = 0; i < segs.size(); ++i) {
+    ASSERT_EQ(segs[i].codes, std::vector<int32_t>{100});
+    ASSERT_EQ(segs[i].line, std::to_string(i + 1));
+  }
 
   copy("WLDDLG3.DAT", "IN.DAT");
   ASSERT_TRUE(import(30)) << message();
   expectArcs([&](const std::string& n) { return numbered(n); }, 2e-5f);
-  EXPECT_EQ(zones.size(), number.size());
+  ASSERT_EQ(zones.size(), number.size());
+  for (const auto& [name, k] : number) {
+    EXPECT_EQ(zones[k - 2].name, std::to_string(k));
+    EXPECT_EQ(zones[k - 2].codes, std::vector<int32_t>{100 * 10000 + k});
+  }
 }
 
 TEST_F(WorldTopology, DimePairs) {
