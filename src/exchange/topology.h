@@ -15,6 +15,7 @@
 #include "common/execom.h"
 #include "common/fortran.h"
 #include "exchange/textlines.h"
+#include "files/dumps.h"
 #include "files/geofile.h"
 #include "files/pathres.h"
 
@@ -112,6 +113,7 @@ void writeLine(const float* x, const float* y, int32_t n, int32_t& wa, Window& w
     ++h.NSEG;
     for (int32_t k = 0; k < GEOCUR.NFCS; ++k) widenCode(kSegments, GEOLST.FCSEG[k]);
     GEOWSG(EXECOM.LUNGEO, wa);
+    DMPSEG();
     for (int32_t k = 0; k < m; ++k) w.add(XBUF[k], YBUF[k]);
     if constexpr (!std::is_same_v<After, std::nullptr_t>) after();
     at += m - 1;
@@ -126,6 +128,7 @@ inline void writePoint(int32_t& wa, Window& w) {
   ++h.NPNT;
   for (int32_t k = 0; k < GEOCUR.NFCP; ++k) widenCode(kPoints, GEOLST.FCPNT[k]);
   GEOWPT(EXECOM.LUNGEO, wa);
+  DMPPNT();
   w.add(GEOCUR.PX, GEOCUR.PY);
 }
 
@@ -137,6 +140,7 @@ inline void writeZone(int32_t& wa) {
   GEOCUR.NPOLZ = 0;
   for (int32_t k = 0; k < GEOCUR.NFCZ; ++k) widenCode(kZones, GEOLST.FCZON[k]);
   GEOWZN(EXECOM.LUNGEO, wa);
+  DMPZON();
 }
 
 }  // namespace exchange::topo

@@ -37,10 +37,14 @@ std::string header(int level = 3, const std::string& params = "") {
   return t + card(params.empty() ? ::params({1, 0, 0, 0}) : params);
 }
 std::string area(int n, int refs, int codes) {
-  return card("A" + i6({n}).substr(1) + std::string(30, ' ') + i6({refs}) + std::string(6, ' ') + i6({codes}));
+  char b[81];
+  std::snprintf(b, sizeof b, "A%5d%30s%6d%6s%6d", n, "", refs, "", codes);
+  return card(b);
 }
 std::string line(int n, int from, int to, int l, int r, int pts, int codes) {
-  return card("L" + i6({n}).substr(1) + i6({from, to, l, r}) + std::string(12, ' ') + i6({pts, codes}));
+  char b[81];
+  std::snprintf(b, sizeof b, "L%5d%6d%6d%6d%6d%12s%6d%6d", n, from, to, l, r, "", pts, codes);
+  return card(b);
 }
 std::string xy(const std::vector<double>& v) {
   std::string t, c;
