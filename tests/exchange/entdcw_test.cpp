@@ -69,11 +69,13 @@ TEST_F(Dcw, EdgesNodesAndText) {
   EXPECT_EQ(pts[0].x, 9.0f);
 
   put("IN.DAT", table({"ID", "STRING", "SHAPE_LINE"}, {{"1", "TOWN", "1", "4 5"}, {"2", "HILL", "1", "6 7"}}));
-  ui.replies = {"T", "100", "0"};
+  ui.replies = {"T", "100", "200", "0"};
   ASSERT_TRUE(import(93)) << message();
-  ASSERT_EQ(pts.size(), 1u);
+  ASSERT_EQ(pts.size(), 2u);
   EXPECT_EQ(pts[0].name, "TOWN");
   EXPECT_EQ(pts[0].codes, std::vector<int32_t>{100});
+  EXPECT_EQ(pts[1].name, "HILL");  // the last row, which the file ends
+  EXPECT_EQ(pts[1].x, 6.0f);
 }
 
 TEST_F(Dcw, LongEdges) {
