@@ -16,6 +16,7 @@
 #include "files/namlst.h"
 #include "files/wafile.h"
 #include "files/filnam.h"
+#include "exchange/topology.h"
 
 namespace exchange {
 
@@ -142,6 +143,12 @@ GeoReader geoReaderFor(int32_t option) {
   if (option == 60) return ATLAS;
   if (option == 71 || option == 72) return MAPINF;
   if (option >= 81 && option <= 83) return IDRISI;
+  if (option == 21) return AUSSEG;
+  if (option == 30) return DLG3;
+  if (option == 40) return GINA;
+  if (option >= 91 && option <= 93) return ENTDCW;
+  if (option >= 1001 && option <= 1015) return DIMGEO;
+  if (option >= 2001 && option <= 2099) return TIGER;
   return nullptr;
 }
 
