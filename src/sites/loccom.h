@@ -56,6 +56,7 @@ struct RoutePoint {
 struct Route {
   int32_t dem = 0, site = 0;  // 1-based
   std::vector<RoutePoint> pts;
+  bool cut = false;  // stopped bending at the point limit
 };
 
 struct LocCom {

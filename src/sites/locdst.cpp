@@ -107,9 +107,12 @@ bool LOCDST(int32_t NSITE, int32_t NDEM, std::vector<float>& DISTAB, const float
       if (o < old.size() && old[o].dem == i && old[o].site == K) ++o;
     }
     for (int32_t j = j0; j <= j1; ++j) {
-      float L = route(DEMX[i - 1], DEMY[i - 1], SX[j - 1], SY[j - 1], links, R, cut);
+      bool stopped = false;
+      float L = route(DEMX[i - 1], DEMY[i - 1], SX[j - 1], SY[j - 1], links, R, stopped);
       DISTAB[size_t(i - 1) * NSITE + (j - 1)] = L;
-      if (R.size() > 2) LAPATH.push_back(loc::Route{i, j, std::vector<loc::RoutePoint>(R.begin() + 1, R.end())});
+      if (R.size() > 2)
+        LAPATH.push_back(loc::Route{i, j, std::vector<loc::RoutePoint>(R.begin() + 1, R.end()), stopped});
+      cut = cut || stopped;
     }
     if (K >= 1)
       while (o < old.size() && old[o].dem == i) LAPATH.push_back(std::move(old[o++]));
