@@ -7,7 +7,7 @@
 #include "common/prompts.h"
 #include "sites/loccom.h"
 
-void ALTERN(loc::LocCom& L, int32_t s, int32_t t) {
+bool ALTERN(loc::LocCom& L, int32_t s, int32_t t) {
   const int32_t n = L.NSITE;
   auto& src = L.sol[s].site;
   auto& tgt = L.sol[t].site;
@@ -30,7 +30,7 @@ void ALTERN(loc::LocCom& L, int32_t s, int32_t t) {
       TRNSPT(n, L.NDEM, L.DISTAB, L.ALLOC, cap.data(), L.DEMW.data(), status);
       if (status != 0) {
         LOCERR(status);
-        return;
+        return false;
       }
     }
     for (int32_t j = 0; j < n; ++j) {
@@ -46,7 +46,7 @@ void ALTERN(loc::LocCom& L, int32_t s, int32_t t) {
     SHWTTL(1, title);
     if (iter >= L.par.ALTMAX) {
       SHWMSG("Max iterations exceeded, results suboptimal");
-      return;
+      return true;
     }
     bool moved = false;
     for (int32_t j = 0; j < n; ++j) {
@@ -55,6 +55,6 @@ void ALTERN(loc::LocCom& L, int32_t s, int32_t t) {
       tgt[j].x = nx[j];
       tgt[j].y = ny[j];
     }
-    if (!moved) return;
+    if (!moved) return true;
   }
 }

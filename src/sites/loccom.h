@@ -68,6 +68,7 @@ struct LocCom {
   int32_t NDEM = 0;
   std::vector<float> DEMX, DEMY;
   std::vector<int32_t> DEMW;
+  std::vector<std::string> DEMNAM;  // point names, 16 characters
   int64_t TOTDEM = 0;
   std::string LAVDSC;
   // barriers and freeways
@@ -112,7 +113,8 @@ void MATLOC(int32_t NSITE, int32_t NDEM, const float* DEMX, const float* DEMY, c
 
 // The optimising algorithms work from solution s (0-based) into t.
 void TORNQV(int32_t& STATUS, loc::LocCom& L, int32_t s, int32_t t);
-void ALTERN(loc::LocCom& L, int32_t s, int32_t t);
+// False when the transportation problem failed (no allocation left).
+bool ALTERN(loc::LocCom& L, int32_t s, int32_t t);
 namespace loc {
 Links linksOf(const LocCom& L);
 // Distances of solution s, all sites or site k (1-based); warns once per call

@@ -324,6 +324,7 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
             "menu \"Attributes\" \"Zone legend settings\"\npick \"Class ranges\"\nyes\nyes\n"
             "menu \"Map\" \"Zone legend and descriptions\"\n"
             "menu \"Map\" \"GIS legend\"\n";
+  script += "menu \"Sites\" \"Location-allocation\"\nreply \"2\"\n";  // demand at the zones' points
   script += "menu \"Settings\" \"Debugging\"\nyes\nno\nno\nreply \"0\"\n"
             "menu \"File\" \"Quit Tarvo\"\n";
   int rc = testsupport::runBatch(dir, script, transcript, false);
