@@ -557,6 +557,7 @@ void LOCATE(int32_t& option) {
   SHWTTL(0, "LOCATION / ALLOCATION");
   loc::LocCom& L = loc::LOCCOM();
   EXECOM.TSKOK = 1;
+  L.routeWarned = false;
   const int32_t op = option;
   try {
   if (op >= 1 && op <= 63) {

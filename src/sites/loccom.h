@@ -81,6 +81,7 @@ struct LocCom {
   std::vector<int32_t> ALLOC;
   std::vector<Route> LAPATH;
   std::vector<int16_t> REPCNT;
+  bool routeWarned = false;  // the point-limit warning of this entry shown
 };
 
 LocCom& LOCCOM();

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int32_t kFway = 1000;  // link numbers of the freeways
+
 float dist(float ax, float ay, float bx, float by) {
   float dx = bx - ax, dy = by - ay;
   return std::sqrt(dx * dx + dy * dy);
@@ -52,6 +54,9 @@ float route(float dx, float dy, float sx, float sy, const loc::Links& lk, std::v
   R.clear();
   R.push_back({0, dx, dy});
   R.push_back({0, sx, sy});
+  // The barrier or freeway each route point lies on (-1 none): a leg never
+  // crosses the link at its own end, whatever the rounding of the test.
+  std::vector<int32_t> on = {-1, -1};
   float L = dist(dx, dy, sx, sy);
   size_t m = 1;
   while (true) {
@@ -60,23 +65,27 @@ float route(float dx, float dy, float sx, float sy, const loc::Links& lk, std::v
     bool bent = false;
     for (int32_t b = 0; b < lk.nbarr && !bent; ++b) {
       const loc::Segment& e = lk.barr[b];
+      if (on[m - 1] == b || on[m] == b) continue;
       if (!LOCXNG(A.x, A.y, B.x, B.y, e.x1, e.y1, e.x2, e.y2)) continue;
       if (n + 1 > size_t(loc::kRoutePoints)) { cut = true; return L; }
       float d1 = dist(A.x, A.y, e.x1, e.y1) + dist(e.x1, e.y1, B.x, B.y);
       float d2 = dist(A.x, A.y, e.x2, e.y2) + dist(e.x2, e.y2, B.x, B.y);
       bool first = d1 < d2;
       R.insert(R.begin() + m, loc::RoutePoint{0, first ? e.x1 : e.x2, first ? e.y1 : e.y2});
+      on.insert(on.begin() + m, b);
       L = L - dist(A.x, A.y, B.x, B.y) + (first ? d1 : d2);
       bent = true;
     }
     for (int32_t f = 0; f < lk.nfway && !bent; ++f) {
       const loc::Segment& e = lk.fway[f];
+      if (on[m - 1] == kFway + f || on[m] == kFway + f) continue;
       if (!LOCXNG(A.x, A.y, B.x, B.y, e.x1, e.y1, e.x2, e.y2)) continue;
       if (n + 2 > size_t(loc::kRoutePoints)) { cut = true; return L; }
       float px, py, qx, qy;
       access(A.x, A.y, e, px, py);
       access(B.x, B.y, e, qx, qy);
       R.insert(R.begin() + m, {loc::RoutePoint{0, px, py}, loc::RoutePoint{1, qx, qy}});
+      on.insert(on.begin() + m, {kFway + f, kFway + f});
       L = L - dist(A.x, A.y, B.x, B.y) + dist(A.x, A.y, px, py) + lk.fwrate * dist(px, py, qx, qy) +
           dist(qx, qy, B.x, B.y);
       bent = true;

@@ -23,8 +23,11 @@ void distances(LocCom& L, int32_t s, int32_t k) {
     x[j] = L.sol[s].site[j].x;
     y[j] = L.sol[s].site[j].y;
   }
-  if (!LOCDST(n, L.NDEM, L.DISTAB, L.DEMX.data(), L.DEMY.data(), x.data(), y.data(), k, linksOf(L), L.LAPATH))
+  if (!LOCDST(n, L.NDEM, L.DISTAB, L.DEMX.data(), L.DEMY.data(), x.data(), y.data(), k, linksOf(L), L.LAPATH) &&
+      !L.routeWarned) {
+    L.routeWarned = true;
     SHWMSG("ROUTE OF 20 POINTS - REST OF ROUTE STRAIGHT");
+  }
 }
 
 }  // namespace loc
