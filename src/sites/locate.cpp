@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -125,6 +126,26 @@ float uniform() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng()
 
 Solution& cur(LocCom& L) { return L.sol[L.LACUR - 1]; }
 
+// An integer asked again until one is typed; false after an escape. The
+// range loops of the items end on an escape through it.
+bool askNumber(const std::string& prompt, bool offer, int32_t& value) {
+  while (true) {
+    std::string answer = offer ? fortran::formatI(value, 5) : fortran::formatI(0, 5);
+    ASKSHT(prompt, answer);
+    if (EXECOM.ESCFLG != 0) return false;
+    std::string t = textutil::trimmed(answer);
+    size_t b = t.find_first_not_of(' ');
+    if (b == std::string::npos) continue;
+    t = t.substr(b);
+    char* end = nullptr;
+    long long v = std::strtoll(t.c_str(), &end, 10);
+    if (end != t.c_str() && *end == '\0' && v >= -2147483647LL - 1 && v <= 2147483647LL) {
+      value = int32_t(v);
+      return true;
+    }
+  }
+}
+
 bool empty(const LocCom& L) {
   if (L.NSITE > 0) return false;
   SHWMSG("EMPTY SOLUTION");
@@ -152,8 +173,7 @@ int32_t askSolution(LocCom& L) {
   std::snprintf(prompt, sizeof prompt, "NEW SOLUTION [1-5, Current=%1d]", L.LACUR);
   int32_t t = L.LACUR >= 5 ? 1 : L.LACUR + 1;
   while (true) {
-    ASKINT(prompt, true, t);
-    if (EXECOM.ESCFLG != 0) return -1;
+    if (!askNumber(prompt, true, t)) return -1;
     if (t >= 1 && t <= 5) break;
   }
   if (t == L.LACUR) {
@@ -273,8 +293,7 @@ void dropLink(int32_t& count, std::array<Segment, kLinkRows>& tab, const char* w
   std::snprintf(prompt, sizeof prompt, "%s [1-%d]: ", word, count);
   int32_t k = 1;
   while (true) {
-    ASKINT(prompt, true, k);
-    if (EXECOM.ESCFLG != 0) return;
+    if (!askNumber(prompt, true, k)) return;
     if (k >= 1 && k <= count) break;
   }
   for (int32_t r = k; r < count; ++r) tab[r - 1] = tab[r];
@@ -402,8 +421,7 @@ void item(LocCom& L, int32_t op) {
       std::snprintf(prompt, sizeof prompt, "Number of sites [1-%3d]: ", L.MAXSIT);
       int32_t k = 0;
       while (true) {
-        ASKINT(prompt, false, k);
-        if (EXECOM.ESCFLG != 0) { EXECOM.TSKOK = 0; return; }
+        if (!askNumber(prompt, false, k)) { EXECOM.TSKOK = 0; return; }
         if (k >= 1 && k <= L.MAXSIT) break;
       }
       if (k != L.NSITE) L.LALAST = 0;
