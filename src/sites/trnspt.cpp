@@ -24,8 +24,8 @@ struct Simplex {
   // tree
   std::vector<int32_t> parent, pred, depth, firstChild, nextSib, prevSib;
   std::vector<uint8_t> up;  // pred arc runs from the node to its parent
-  std::vector<double> pi;
-  std::vector<int32_t> stack;
+  std::vector<double> pi, predCost;  // the pred arc's cost, kept beside the node
+
 
   int32_t tailOf(int64_t e) const { return e < nreal ? int32_t(e / n) : tail[e - nreal]; }
   int32_t headOf(int64_t e) const { return e < nreal ? m + int32_t(e % n) : head[e - nreal]; }
@@ -47,22 +47,23 @@ struct Simplex {
   void setFromParent(int32_t v) {
     int32_t p = parent[v];
     depth[v] = depth[p] + 1;
-    double c = cost[pred[v]];
+    double c = predCost[v];
     pi[v] = up[v] ? pi[p] - c : pi[p] + c;
   }
-  // Depth and prices of the subtree under v, v itself included.
+  // Depth and prices of the subtree under v, v itself included, in preorder.
   void refresh(int32_t v) {
-    stack.clear();
-    stack.push_back(v);
-    while (!stack.empty()) {
-      int32_t w = stack.back();
-      stack.pop_back();
+    int32_t w = v;
+    while (true) {
       setFromParent(w);
-      for (int32_t c = firstChild[w]; c >= 0; c = nextSib[c]) stack.push_back(c);
+      if (firstChild[w] >= 0) {
+        w = firstChild[w];
+        continue;
+      }
+      while (w != v && nextSib[w] < 0) w = parent[w];
+      if (w == v) return;
+      w = nextSib[w];
     }
   }
-
-  double reduced(int64_t e) const { return cost[e] + pi[e / n] - pi[m + e % n]; }
 
   void pivot(int64_t in) {
     int32_t k = tailOf(in), l = headOf(in);
@@ -103,6 +104,7 @@ struct Simplex {
       unlink(w);
       link(w, newParent);
       pred[w] = int32_t(newPred);
+      predCost[w] = cost[newPred];
       up[w] = newUp;
       if (w == out) break;
       newParent = w;
@@ -160,6 +162,7 @@ void TRNSPT(int32_t NSITE, int32_t NDEM, std::vector<float>& DISTAB, std::vector
   s.prevSib.assign(nodes, -1);
   s.up.assign(nodes, 0);
   s.pi.assign(nodes, 0.0);
+  s.predCost.assign(nodes, 0.0);
   // Start tree: every node on the root; a row with demand sends it up, a
   // row without and every site hang down with zero or their capacity.
   for (int32_t v = 0; v < m + n; ++v) {
@@ -178,6 +181,7 @@ void TRNSPT(int32_t NSITE, int32_t NDEM, std::vector<float>& DISTAB, std::vector
       s.up[v] = 0;
     }
     s.pred[v] = int32_t(e);
+    s.predCost[v] = big;
     s.inTree[e] = 1;
     s.link(v, s.root);
     s.setFromParent(v);
@@ -187,19 +191,27 @@ void TRNSPT(int32_t NSITE, int32_t NDEM, std::vector<float>& DISTAB, std::vector
   const double eps = dmax > 0 ? 1e-9 * dmax : 1e-9;
   const int64_t block = std::max<int64_t>(10, int64_t(std::ceil(std::sqrt(double(s.nreal)))));
   int64_t next = 0;
+  int32_t ni = 0, nj = 0;  // row and site of cell `next`
   while (true) {
     int64_t best = -1;
     double bestRc = -eps;
     int64_t scanned = 0, inBlock = 0;
     int64_t e = next;
+    int32_t i = ni, j = nj;
+    double pir = s.pi[i];
     while (scanned < s.nreal) {
       if (!s.inTree[e]) {
-        double rc = s.reduced(e);
+        double rc = s.cost[e] + pir - s.pi[m + j];
         if (rc < bestRc) { bestRc = rc; best = e; }
       }
       ++scanned;
       ++inBlock;
-      if (++e == s.nreal) e = 0;
+      ++e;
+      if (++j == n) {
+        j = 0;
+        if (++i == m) { i = 0; e = 0; }
+        pir = s.pi[i];
+      }
       if (inBlock == block) {
         if (best >= 0) break;
         inBlock = 0;
@@ -207,6 +219,8 @@ void TRNSPT(int32_t NSITE, int32_t NDEM, std::vector<float>& DISTAB, std::vector
     }
     if (best < 0) break;
     next = e;
+    ni = i;
+    nj = j;
     s.pivot(best);
   }
   for (int32_t v = 0; v < m + n; ++v)
