@@ -364,6 +364,7 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
             "menu \"File\" \"Printer set-up\"\n"
             "menu \"File\" \"Print the map\"\nprint \"walk.pdf\"\n"
             "menu \"Map\" \"Redraw the map\"\n";
+  script += "menu \"Sites\" \"Location-allocation\"\nreply \"2\"\n";  // demand at the zones' points
   script += "menu \"Settings\" \"Debugging\"\nyes\nno\nno\nreply \"0\"\n"
             "menu \"File\" \"Quit Tarvo\"\n";
   int rc = testsupport::runBatch(dir, script, transcript, false);

@@ -1,0 +1,182 @@
+// LOCATE's register items, refusals and stale-allocation rules, driven
+// through the dispatcher entry with scripted replies.
+#include <gtest/gtest.h>
+
+#include "common/execom.h"
+#include "sites/locate.h"
+#include "scripted_dialogs.h"
+
+Scripted& quietDialogs() {
+  static Scripted d;
+  return d;
+}
+
+namespace {
+
+struct Install : ::testing::Environment {
+  void SetUp() override { ui::setDialogs(&quietDialogs()); }
+  void TearDown() override { ui::setDialogs(nullptr); }
+};
+const auto* const kInstalled = ::testing::AddGlobalTestEnvironment(new Install);
+
+struct LocateTest : ::testing::Test {
+  Scripted d;
+  loc::LocCom& L = loc::LOCCOM();
+  void SetUp() override {
+    ui::setDialogs(&d);
+    L = loc::LocCom{};
+    int32_t op = 1000;
+    LOCATE(op);
+    L.NDEM = 4;
+    L.DEMX = {0, 10, 20, 30};
+    L.DEMY = {0, 0, 0, 0};
+    L.DEMW = {400, 300, 200, 100};
+    L.DEMNAM = std::vector<std::string>(4, "A               ");
+    L.TOTDEM = 1000;
+    L.MAXSIT = 4;
+  }
+  void TearDown() override { ui::setDialogs(&quietDialogs()); }
+  int32_t run(int32_t op) {
+    LOCATE(op);
+    return EXECOM.TSKOK;
+  }
+  void sites(int32_t n) {
+    d.replies = {std::to_string(n)};
+    ASSERT_EQ(run(13), 1);
+    ASSERT_EQ(run(1), 1);
+  }
+};
+
+TEST_F(LocateTest, OptionsOutsideTheTableFail) {
+  for (int32_t op : {0, 64, 999, 1400}) {
+    d.messages.clear();
+    EXPECT_EQ(run(op), 0) << op;
+    EXPECT_TRUE(d.said("PARAM LOCATE")) << op;
+  }
+}
+
+TEST_F(LocateTest, InitialisationNamesSolutionsAndSites) {
+  EXPECT_EQ(L.sol[2].SOLNAM, "SOLUTION 3");
+  EXPECT_EQ(L.sol[4].site[199].own, "XYZ");
+  EXPECT_EQ(L.LACUR, 1);
+  L.MAXSIT = 12;
+  sites(12);
+  EXPECT_EQ(L.sol[0].site[0].own, "SITE001");
+  EXPECT_EQ(L.sol[0].site[11].own, "SITE012");
+}
+
+TEST_F(LocateTest, NumberOfSitesAsksWithinTheLimitAndEndsOnEscape) {
+  d.replies = {"9", "0", "3"};
+  EXPECT_EQ(run(13), 1);
+  EXPECT_EQ(L.NSITE, 3);
+  EXPECT_EQ(d.asked.back(), "Number of sites [1-  4]:");
+  d.replies = {"9", "E"};
+  EXPECT_EQ(run(13), 0);
+  EXPECT_EQ(L.NSITE, 3);
+  L.MAXSIT = 0;
+  EXPECT_EQ(run(13), 0);  // before the demand is read no answer fits
+}
+
+TEST_F(LocateTest, EqualCapacitiesAddUpToTheTotal) {
+  sites(3);
+  EXPECT_EQ(run(4), 1);
+  EXPECT_EQ(L.sol[0].site[0].cap, 333);
+  EXPECT_EQ(L.sol[0].site[1].cap, 333);
+  EXPECT_EQ(L.sol[0].site[2].cap, 334);
+}
+
+TEST_F(LocateTest, EmptySolutionItemsSucceedWithTheMessage) {
+  for (int32_t op : {1, 2, 3, 4, 10, 11, 21, 31, 33, 44}) {
+    d.messages.clear();
+    EXPECT_EQ(run(op), 1) << op;
+    EXPECT_TRUE(d.said("EMPTY SOLUTION")) << op;
+  }
+}
+
+TEST_F(LocateTest, RandomSubsetPutsEverySiteOnADifferentPoint) {
+  sites(4);
+  L.sol[0].site[3].sta = 1;
+  L.sol[0].site[3].x = 99;
+  EXPECT_EQ(run(3), 1);
+  std::vector<float> xs;
+  for (int j = 0; j < 3; ++j) xs.push_back(L.sol[0].site[j].x);
+  std::sort(xs.begin(), xs.end());
+  EXPECT_TRUE(std::adjacent_find(xs.begin(), xs.end()) == xs.end());
+  EXPECT_FLOAT_EQ(L.sol[0].site[3].x, 99);  // a fixed site never moves
+  EXPECT_EQ(run(2), 1);
+  EXPECT_FLOAT_EQ(L.sol[0].site[3].x, 99);
+}
+
+TEST_F(LocateTest, DroppingASiteShrinksTheSolutionAndTheAllocation) {
+  sites(3);
+  ASSERT_EQ(run(33), 1);
+  EXPECT_TRUE(loc::hasAllocation(L));
+  d.picks = {3};
+  EXPECT_EQ(run(44), 1);
+  EXPECT_EQ(L.NSITE, 2);
+  EXPECT_EQ(L.sol[0].NSITES, 2);
+  EXPECT_FALSE(loc::hasAllocation(L));
+  d.messages.clear();
+  EXPECT_EQ(run(21), 1);
+  EXPECT_TRUE(d.said("NO ALLOCATION"));
+}
+
+TEST_F(LocateTest, FailedConstrainedAllocationLeavesNoAllocation) {
+  sites(2);
+  L.par.LAMODE = 2;
+  L.sol[0].site[0].cap = 100;
+  L.sol[0].site[1].cap = -5;
+  EXPECT_EQ(run(33), 1);
+  EXPECT_TRUE(d.said("Illegal capacity - ensure all > 0"));
+  EXPECT_EQ(L.LALAST, 0);
+  L.sol[0].site[1].cap = 900;
+  EXPECT_EQ(run(33), 1);
+  EXPECT_EQ(L.LALAST, 1);
+  // Another current solution is no allocation for it.
+  d.replies = {"3"};
+  EXPECT_EQ(run(1200), 1);
+  EXPECT_EQ(L.LACUR, 3);
+  EXPECT_FALSE(loc::hasAllocation(L));
+}
+
+TEST_F(LocateTest, SolutionPromptRefusesTheCurrentAndEndsOnEscape) {
+  sites(2);
+  d.replies = {"1"};
+  EXPECT_EQ(run(10), 0);
+  EXPECT_TRUE(d.said("Same as current solution"));
+  d.replies = {"7", "E"};
+  EXPECT_EQ(run(1200), 0);
+  EXPECT_EQ(L.LACUR, 1);
+  d.replies = {"4"};
+  EXPECT_EQ(run(10), 1);
+  EXPECT_EQ(L.sol[3].NSITES, 2);
+  EXPECT_EQ(L.sol[3].site[1].own, "SITE002");
+}
+
+TEST_F(LocateTest, BarriersAreLimitedAndDroppedByNumber) {
+  L.NBARR = 10;
+  EXPECT_EQ(run(46), 1);
+  EXPECT_TRUE(d.said("TOO MANY BARRIERS"));
+  EXPECT_EQ(L.NBARR, 10);
+  L.NBARR = 3;
+  L.BARR[0] = {1, 1, 1, 1};
+  L.BARR[1] = {2, 2, 2, 2};
+  L.BARR[2] = {3, 3, 3, 3};
+  d.replies = {"4", "2"};
+  EXPECT_EQ(run(49), 1);
+  EXPECT_EQ(d.asked.back(), "BARRIER [1-3]:");
+  EXPECT_EQ(L.NBARR, 2);
+  EXPECT_FLOAT_EQ(L.BARR[1].x1, 3);
+}
+
+TEST_F(LocateTest, CapacitiesFromTheAllocation) {
+  sites(2);
+  L.sol[0].site[0].x = 0;
+  L.sol[0].site[1].x = 30;
+  ASSERT_EQ(run(33), 1);
+  EXPECT_EQ(run(31), 1);
+  EXPECT_EQ(L.sol[0].site[0].cap, 700);
+  EXPECT_EQ(L.sol[0].site[1].cap, 300);
+}
+
+}  // namespace
