@@ -92,8 +92,8 @@ void prepare(int32_t v, int32_t type) {
       std::fill(list, list + no, 0.0f);
       const float f = hi == lo ? 1.0f : static_cast<float>(no - 1) / (hi - lo);
       for (int32_t j = 1; j <= n; ++j) {
-        if (ptr[j] <= 0) continue;
         // Values outside the class range have no bin.
+        if (ptr[j] <= 0 || !(val[j] >= lo && val[j] <= hi)) continue;
         const float b = std::trunc((val[j] - lo) * f + 1.5f);
         if (!(b >= 1.0f && b <= static_cast<float>(no))) continue;
         list[static_cast<int32_t>(b) - 1] += 1.0f;
