@@ -146,10 +146,14 @@ bool prepare(int32_t v, int32_t option) {
     EXECOM.TSKOK = 0;
     return false;
   }
+  float kept[17];
+  std::copy(r, r + 17, kept);
   std::fill(r, r + 17, 0.0f);
   r[0] = low;
   r[nc] = high;
   if (m == 5 && option == 2) return pickLimits(v, nc);
+  // Limits picked on the diagram outlive the replay of a regeneration.
+  if (m == 5) std::copy(kept + 1, kept + nc, r + 1);
   return true;
 }
 

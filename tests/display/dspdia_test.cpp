@@ -302,6 +302,10 @@ TEST_F(Dspdia, PickedLimitsAreTheValuesUnderTheCrossHairs) {
   EXPECT_NEAR(r[3], 70.25f, halfPixel);
   EXPECT_EQ(r[0], ATTARR.ATTVAL[0][1]);
   EXPECT_EQ(r[4], ATTARR.ATTVAL[0][40]);
+  // A regeneration's PRPQNT 1 keeps the picks.
+  const std::vector<float> picked(r, r + 5);
+  ASSERT_TRUE(run(PRPQNT, 1));
+  EXPECT_EQ(std::vector<float>(r, r + 5), picked);
 }
 
 TEST_F(Dspdia, PickingWithoutALocatorFails) {
