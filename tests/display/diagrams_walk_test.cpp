@@ -60,8 +60,8 @@ TEST(DiagramsExample, GraphMapAndRedraw) {
   std::string transcript;
   ASSERT_EQ(testsupport::runBatch(scratch.path, script, transcript, false), 0) << transcript;
   EXPECT_EQ(transcript.find("MESSAGE"), std::string::npos) << transcript;
-  // The redraw replays the statistics and the diagrams.
-  EXPECT_TRUE(testsupport::inOrder(transcript, {"TITLE REGENERATE DISPLAY", "TITLE STATISTICS",
+  // The redraw replays the grids, the statistics and the diagrams.
+  EXPECT_TRUE(testsupport::inOrder(transcript, {"TITLE REGENERATE DISPLAY", "TITLE DISPLAY GRIDS", "TITLE STATISTICS",
                                                 "TITLE PREPARE DIAGRAMS", "TITLE DIAGRAM DISPLAY", "END 0"}))
       << transcript;
   QImage graph(QString::fromStdString((scratch.path / "graph.png").string()));

@@ -210,6 +210,21 @@ TEST_F(Dspdia, ValueDiagramsKeepTheirWholeViewport) {
   EXPECT_EQ(MAPCOM.DIAGVP[1][3], (MAPCOM.VIEWH[2] + MAPCOM.VIEWH[3]) * 0.5f);
 }
 
+// 30,000 sorted values in the highlight fill of a sites map make one
+// stepped outline of about 60,000 points.
+TEST_F(Dspdia, ThirtyThousandSortedValuesMakeOneOutline) {
+  std::vector<float> v;
+  for (int k = 0; k < 30000; ++k) v.push_back(static_cast<float>((k * 7919) % 30000) * 0.01f);
+  variate(1, v, {0, 100, 200, 300});
+  state(st::SITVAR) = 1;
+  state(st::MAPMOD) = 1;
+  ASSERT_TRUE(diagram(3));
+  ASSERT_EQ(MAPCOM.DIANO[0], 30000);
+  const int highlight = WSLUT.COLIDX[KCOLOR[6] - 1] - 1;
+  EXPECT_EQ(pixel(at(1, 29000, 100)), highlight);
+  EXPECT_EQ(pixel(at(1, 1000, 100)), background());
+}
+
 TEST_F(Dspdia, ScatterPointsWithoutAClassTakeTheMissingOrExcludedColour) {
   twoVariates();
   variate(1, {50, 60, 70, 55}, {40, 65, 81});
