@@ -269,6 +269,8 @@ bool draw(int32_t type, bool option401) {
     HIFBOX(vh, colourEntry(KCOLOR[4]));
   }
   const int32_t ndia = type == 4 ? 1 : std::clamp(natts, 1, 2);
+  // Counts restored from a saved map index the lists only within them.
+  for (int32_t& no : MAPCOM.DIANO) no = std::clamp(no, 0, kDiaList);
   for (int32_t d = 1; d <= ndia; ++d) {
     float* vp = MAPCOM.DIADVP[d - 1];
     if (type == 4) {

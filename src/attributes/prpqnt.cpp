@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "attributes/diagrams.h"
 #include "common/attarr.h"
 #include "common/execom.h"
 #include "common/exstat.h"
@@ -49,10 +50,16 @@ bool pickLimits(int32_t v, int32_t nc) {
   float w[4] = {r[0], r[nc], 0.0f, 1.0f};
   float vp[4];
   std::copy(MAPCOM.VIEWH, MAPCOM.VIEWH + 4, vp);
-  if (kind == 1 || kind == 2) {
+  const float* sw = MAPCOM.DIAWIN[v - 1];
+  const float* sv = MAPCOM.DIAGVP[v - 1];
+  if ((kind == 1 || kind == 2) && sw[1] > sw[0] && sw[3] > sw[2] && sv[1] > sv[0] && sv[3] > sv[2]) {
     std::copy(MAPCOM.DIAWIN[v - 1], MAPCOM.DIAWIN[v - 1] + 4, w);
     std::copy(MAPCOM.DIAGVP[v - 1], MAPCOM.DIAGVP[v - 1] + 4, vp);
   }
+  // Neither extent may be empty: a range of one value is widened about it,
+  // and without a diagram viewport the whole display is used.
+  diagrams::widenEmpty(w[0], w[1]);
+  if (!(vp[1] > vp[0] && vp[3] > vp[2])) std::copy(CURDEV.DSPRCT, CURDEV.DSPRCT + 4, vp);
   GSWN(1, w[0], w[1], w[2], w[3]);
   GSVP(1, vp[0], vp[1], vp[2], vp[3]);
   GSELNT(1);

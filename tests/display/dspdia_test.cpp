@@ -323,6 +323,26 @@ TEST_F(Dspdia, PickedLimitsAreTheValuesUnderTheCrossHairs) {
   EXPECT_EQ(std::vector<float>(r, r + 5), picked);
 }
 
+// Without a histogram drawn for the variate the class range spans the
+// diagram viewport.
+TEST_F(Dspdia, PicksWithoutAStoredHistogramSpanTheViewport) {
+  variate(1, lives(), {40, 55, 65, 72, 81});
+  state(st::QMETH1) = 5;
+  state(st::QPARM1) = 0;
+  MAPCOM.NCLASS[0] = 2;
+  const float lo = ATTARR.ATTVAL[0][1], hi = ATTARR.ATTVAL[0][40];
+  const float* vh = MAPCOM.VIEWH;
+  GSWN(1, lo, hi, 0, 1);
+  GSVP(1, vh[0], vh[1], vh[2], vh[3]);
+  GSELNT(1);
+  const std::string p = std::to_string(WCTODCX(60.0f)) + " " + std::to_string(WCTODCY(0.5f));
+  GSELNT(0);
+  mouse("point " + p + "\n");
+  ASSERT_TRUE(run(PRPQNT, 2));
+  const float halfPixel = 0.5f * (hi - lo) / ((vh[1] - vh[0]) / (CURDEV.DSPRCT[1] - CURDEV.DSPRCT[0]) * kW);
+  EXPECT_NEAR(MAPCOM.RANGES[0][1], 60.0f, halfPixel);
+}
+
 TEST_F(Dspdia, PickingWithoutALocatorFails) {
   variate(1, lives(), {40, 55, 65, 72, 81});
   state(st::QMETH1) = 5;
