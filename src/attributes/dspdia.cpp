@@ -123,7 +123,10 @@ void steps(const Context& c, int32_t v, const float w[4]) {
   const float* list = DIALST[i];
   const float vmin = MAPCOM.DIAVMN[i], vmax = MAPCOM.DIAVMX[i];
   const float step = c.type == 2 ? (vmax - vmin) / static_cast<float>(no - 1) : 1.0f;
-  const float half = step * 0.5f;
+  // Bins of one value all stand at it, and all its values are in bin 1:
+  // that bin alone is drawn, a tenth of the window wide.
+  const float half = step > 0.0f ? step * 0.5f : (w[1] - w[0]) * 0.05f;
+  const int32_t drawn = step > 0.0f ? no : 1;
   const float base = std::clamp(0.0f, w[2], w[3]);
   auto xAt = [&](int32_t k) {
     return c.type == 2 ? vmin + static_cast<float>(k - 1) * step : static_cast<float>(k);
@@ -137,14 +140,14 @@ void steps(const Context& c, int32_t v, const float w[4]) {
   px.reserve(2 * static_cast<size_t>(no) + 4);
   py.reserve(2 * static_cast<size_t>(no) + 4);
   int32_t k = 1;
-  while (k <= no) {
+  while (k <= drawn) {
     const int32_t fill = fillOf(k);
     px.clear();
     py.clear();
     px.push_back(xAt(k) - half);
     py.push_back(base);
     int32_t m = k;
-    for (; m <= no && fillOf(m) == fill; ++m) {
+    for (; m <= drawn && fillOf(m) == fill; ++m) {
       const float y = std::clamp(list[m - 1], w[2], w[3]);
       px.push_back(xAt(m) - half);
       py.push_back(y);

@@ -190,6 +190,9 @@ TEST_F(Dspdia, EmptyRangesAreWidened) {
   ASSERT_TRUE(diagram(2));
   EXPECT_LE(MAPCOM.DIAWIN[0][0], -1.0f);
   EXPECT_GE(MAPCOM.DIAWIN[0][1], 1.0f);
+  // Every value is in bin 1, drawn as a bar at the value.
+  EXPECT_NE(pixel(at(1, 0.0f, 1.5f)), background());
+  EXPECT_EQ(pixel(at(1, 0.5f, 1.5f)), background());
 }
 
 // World population against counts: the viewport is not fitted to the
