@@ -240,11 +240,10 @@ bool define(int32_t v, int32_t m) {
     case 1:
     case 2:
     case 4:
+    case 5:
     case 18:
       askClasses(v, m);
       break;
-    case 5:
-      return fail("METHOD 5 PICKS LIMITS ON A DIAGRAM: NO DIAGRAMS YET");
     case 3:
       askClasses(v, m);
       if (!userLimits(v)) return false;

@@ -89,6 +89,20 @@ struct MAPCOM_t {
   // wrote TARVO4.TMP; BLDTOK is 1 until ENTGEO option 2 has read that text.
   float BLDTOL[2];
   int32_t BLDTOK;
+  // Diagrams DIADAT, per variate: the entries of its value list, its diagram
+  // viewport, the extremes of its values and of the other axis; the axes
+  // flag (1 drawn); per diagram the graph window and the viewport DSPDIA
+  // drew in, and the diagram type drawn there (0 none).
+  int32_t DIANO[2];
+  float DIADVP[2][4];
+  float DIAVMN[2];
+  float DIAVMX[2];
+  float DIAOMN[2];
+  float DIAOMX[2];
+  int32_t DIAAXS;
+  float DIAWIN[2][4];
+  float DIAGVP[2][4];
+  int32_t DIAKND[2];
 };
 
 // The saved map moves the block's first 7552 bytes: every field must lie there.

@@ -311,7 +311,12 @@ TEST_F(WorldMap, SingleVariateDialogues) {
   EXPECT_EQ(MAPCOM.NCLASS[0], 6);
   state(st::QMETH2) = 0;
   EXPECT_EQ(run(DEFQNT, 102), 0);  // no method to repeat
-  for (int32_t bad : {5, 9, 49, 99, 100, 205, 300}) EXPECT_EQ(run(DEFQNT, bad), 0) << bad;
+  // Limits picked on the diagram: only the number of classes is asked.
+  dialogs.replies = {"4"};
+  EXPECT_EQ(run(DEFQNT, 5), 1);
+  EXPECT_EQ(MAPCOM.NCLASS[0], 4);
+  EXPECT_EQ(state(st::QMETH1), 5);
+  for (int32_t bad : {9, 49, 99, 100, 205, 300}) EXPECT_EQ(run(DEFQNT, bad), 0) << bad;
 }
 
 TEST_F(WorldMap, AutomaticQuantisationAndTheChoiceOfExtremes) {

@@ -358,6 +358,9 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
             "menu \"Attributes\" \"Derive the secondary attribute\"\nreply \"#4/2\"\nreply \"HALF THE FOURTH\"\n"
             "reply \"HALF\"\n";
   // Statistics of the two attributes; saved maps, printing and redrawing.
+  script += "menu \"Attributes\" \"Diagrams\"\npick \"Scatter of the two attributes\"\npick \"Draw the diagrams\"\n"
+            "pick \"Class limits picked on the diagram\"\nreply \"3\"\npoint 560 150\npoint 600 150\nprevious\n"
+            "menu \"Map\" \"Grids\"\npick \"Round the window\"\nprevious\n";
   script += "menu \"Attributes\" \"Statistics\"\n"
             "menu \"File\" \"Save the map\"\nreply \"WALK\"\nreply \"A WALK\"\n"
             "menu \"File\" \"Restore a saved map\"\nreply \"WALK\"\n"
@@ -396,6 +399,9 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   // which this system's devices cannot show.
   // The polygon overlay always warns first.
   for (size_t at; (at = transcript.find("\nMESSAGE 1 WARNING - Sorvek is not fully tested")) != std::string::npos;)
+    transcript.erase(at, transcript.find('\n', at + 1) - at);
+  // The class limits on the diagram say how many picks they take.
+  for (size_t at; (at = transcript.find("\nMESSAGE 1 SELECT  2 INTERVALS FOR  3 CLASSES")) != std::string::npos;)
     transcript.erase(at, transcript.find('\n', at + 1) - at);
   std::vector<std::string> failures;
   for (size_t at = 0; (at = transcript.find("\nMESSAGE ", at)) != std::string::npos; ++at)

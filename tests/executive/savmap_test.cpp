@@ -435,6 +435,12 @@ TEST_F(Savmap, IndependentCheckerDecodesTheSavedMapBlockByBlock) {
   REGLST.RGWIN[0][0] = -180, REGLST.RGWIN[0][1] = 180, REGLST.RGWIN[0][2] = -90, REGLST.RGWIN[0][3] = 90;
   REGLST.RGVP[0][0] = 0, REGLST.RGVP[0][1] = 1.25f, REGLST.RGVP[0][2] = 0, REGLST.RGVP[0][3] = 1;
   std::memcpy(REGLST.STRTXT[0], "A TYPED STRING", 14);
+  // The diagram data travel in the map state.
+  MAPCOM.DIANO[0] = 51, MAPCOM.DIAKND[0] = 2, MAPCOM.DIAAXS = 1;
+  MAPCOM.DIAVMN[0] = 0, MAPCOM.DIAVMX[0] = 100, MAPCOM.DIAOMN[0] = 0, MAPCOM.DIAOMX[0] = 7;
+  const float win[4] = {-2, 102, -0.5f, 7.5f}, vp[4] = {1, 1.25f, 0.5f, 0.75f};
+  std::copy(win, win + 4, MAPCOM.DIAWIN[0]);
+  std::copy(vp, vp + 4, MAPCOM.DIAGVP[0]);
   saveAs("CHECK");
   const int32_t words = savmap::kHeadWords + kFixedWords + itemWords(5, 1);
   std::string kcolor;
@@ -445,7 +451,8 @@ TEST_F(Savmap, IndependentCheckerDecodesTheSavedMapBlockByBlock) {
                      "'item.5=ITEM00005B,1,2' 'zq.1=WORLD,,2' 'zq.2=,WORLD.GEO,2' "
                      "'region.1=-180,180,-90,90,0,1.25,0,1' 'string.1=A TYPED STRING' "
                      "'heading=FIRST MAP HEADING LINES       ' kcolor=" + kcolor +
-                     " variate.1=2,4 variate.1.2=Q1-0000001-b value.1.1=0.5,1,99,4 value.1.4=2,4,96,1 class.1.5=3"),
+                     " variate.1=2,4 variate.1.2=Q1-0000001-b value.1.1=0.5,1,99,4 value.1.4=2,4,96,1 class.1.5=3"
+                     " diagram.1=51,2,0,100,0,7 window.1=-2,102,-0.5,7.5,1,1.25,0.5,0.75 axes=1"),
             0);
   // The checker is no rubber stamp: it sees a wrong value and a short file.
   EXPECT_EQ(savcheck(dir / "CHECK.SAV", "ndisp=4"), 1);

@@ -11,7 +11,10 @@ file's data words), zq.J (zone quantisation J: base name,full name,region),
 region.R (window xmin,xmax,ymin,ymax then viewport, as %g), string.J (typed
 string J), heading, kcolor (13 words), variate.V (list count,record count),
 variate.V.N (quantisation list V entry N), value.V.I (ATTCOL, ITMREF, ATTVAL,
-ATTPTR of entry I), class.V.I (ITMCLS of display item I).
+ATTPTR of entry I), class.V.I (ITMCLS of display item I), diagram.V (the
+diagram data of variate V: entries, type drawn, extremes of the values and
+of the other axis), window.V (the graph window and viewport drawn there),
+axes (the diagrams' axes flag).
 Words are 4 bytes little-endian in 1024-byte records, record 1 the header;
 characters go four to a word, the first in the high byte; 16-bit entries two
 to a word, the first in the low half; REGLST is a byte image whose fields
@@ -24,6 +27,8 @@ RECORD = 1024
 HEAD = 28
 # Words (from 0) of MAPCOM holding NATREC, the values in each variate's record.
 NATREC = 1445
+# Word (from 0) of MAPCOM where the diagram data DIADAT begin.
+DIADAT = 1771
 # Word counts of the fixed blocks.
 EXSTAT, MAPCOM, WSLUT, REGLST, CURDEV, HEADING, KCOLOR = 101, 1888, 3370, 19590, 2663, 8, 13
 
@@ -85,6 +90,14 @@ def decode(data):
     out["ndisp"], out["nqlst1"], out["nqlst2"] = str(ndisp), str(nq1), str(nq2)
     if not (0 <= ndisp <= 30000 and 0 <= nq1 <= 30000 and 0 <= nq2 <= 30000):
         raise ValueError("list counts out of range")
+    d = b"".join(struct.pack("<i", w) for w in mapcom[DIADAT:DIADAT + 37])
+    f = struct.unpack("<2i8f8fi16f2i", d)
+    for v in (1, 2):
+        i = v - 1
+        out[f"diagram.{v}"] = f"{f[i]},{f[35 + i]}," + ",".join(
+            f"{x:g}" for x in (f[10 + i], f[12 + i], f[14 + i], f[16 + i]))
+        out[f"window.{v}"] = ",".join(f"{x:g}" for x in f[19 + 4 * i:23 + 4 * i] + f[27 + 4 * i:31 + 4 * i])
+    out["axes"] = str(f[18])
     r.words(WSLUT)
     if ndisp > 0:
         names = r.chars(16 * ndisp)
