@@ -34,6 +34,8 @@
 #include "shell/headless/player.h"
 #include "shell/shell.h"
 
+#include "gridtext.h"
+
 void RUNGKS(int32_t&);
 void NEWMAP(int32_t&);
 void WINDOW(int32_t&);
@@ -55,49 +57,23 @@ struct Quiet : ui::Dialogs {
   void setTitle(const std::string&) override {}
 };
 
-std::string i10(long v) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%10ld", v);
-  return b;
-}
-std::string r10(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%10.4f", v);
-  return b;
-}
-
 // A 200 x 150 grid of zones, each a closed ring; 1,000,000 points in all.
 std::string gridText() {
-  std::string t = "GENERATED GRID\nMAP\n\n\nSEGMENTS\n" + i10(kZones) + "\n";
+  std::string t = gridtext::heading(kZones);
   t.reserve(30u << 20);
+  std::vector<std::pair<double, double>> points;
   for (int z = 0; z < kZones; ++z) {
     int ring = z < kZones / 3 ? 34 : 33;  // 10,000 x 34 + 20,000 x 33
-    char name[16];
-    std::snprintf(name, sizeof name, "Z%-9d", z);
-    double cx = (z % 200) * 10.0 + 5, cy = (z / 200) * 10.0 + 5;
-    t += i10(z + 1) + std::string(name, 10) + "OUTSIDE   " + i10(ring) + i10(0) + "\n";
-    int k = 0;
+    double cx = gridtext::cellX(z) + 5, cy = gridtext::cellY(z) + 5;
+    points.clear();
     for (int p = 0; p < ring; ++p) {
       double a = 6.283185307179586 * (p % (ring - 1)) / (ring - 1);
       double r = 4.0 + 0.8 * std::sin(5 * a);
-      t += r10(cx + r * std::cos(a)) + r10(cy + r * std::sin(a));
-      if (++k % 4 == 0) t += "\n";
+      points.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
     }
-    if (k % 4) t += "\n";
+    gridtext::appendSegment(t, z, points);
   }
-  auto name = [](int z) {
-    char b[16];
-    std::snprintf(b, sizeof b, "Z%-9d", z);
-    return std::string(b, 10);
-  };
-  t += "ZONES\n" + i10(kZones) + "\n";
-  for (int z = 0; z < kZones; ++z) t += name(z) + i10(1) + i10(0) + "\n" + i10(z + 1) + "\n";
-  t += "POLYGONS\n" + i10(kZones) + "\n";
-  for (int z = 0; z < kZones; ++z) {
-    double cx = (z % 200) * 10.0 + 5, cy = (z / 200) * 10.0 + 5;
-    t += i10(z + 1) + name(z) + i10(1) + i10(0) + "\n" + r10(cx - 5) + r10(cx + 5) + r10(cy - 5) + r10(cy + 5) +
-         r10(0) + r10(0) + r10(0) + "\n" + i10(z + 1) + "\n";
-  }
+  gridtext::appendZonesAndPolygons(t, kZones, 0, 10);
   return t;
 }
 

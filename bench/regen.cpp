@@ -29,6 +29,8 @@
 #include "shell/headless/player.h"
 #include "shell/shell.h"
 
+#include "gridtext.h"
+
 void RUNGKS(int32_t&);
 void NEWMAP(int32_t&);
 void WINDOW(int32_t&);
@@ -63,47 +65,12 @@ struct Quiet : ui::Dialogs {
   }
 };
 
-std::string i10(long v) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%10ld", v);
-  return b;
-}
-std::string r10(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%10.4f", v);
-  return b;
-}
-std::string name(int z) {
-  char b[16];
-  std::snprintf(b, sizeof b, "Z%-9d", z);
-  return std::string(b, 10);
-}
-
-// A 200 x 150 grid of square zones.
-std::string gridText() {
-  std::string t = "GENERATED GRID\nMAP\n\n\nSEGMENTS\n" + i10(kZones) + "\n";
-  for (int z = 0; z < kZones; ++z) {
-    double x = (z % 200) * 10.0, y = (z / 200) * 10.0;
-    t += i10(z + 1) + name(z) + "OUTSIDE   " + i10(5) + i10(0) + "\n";
-    t += r10(x) + r10(y) + r10(x) + r10(y + 9) + r10(x + 9) + r10(y + 9) + r10(x + 9) + r10(y) + "\n" + r10(x) +
-         r10(y) + "\n";
-  }
-  t += "ZONES\n" + i10(kZones) + "\n";
-  for (int z = 0; z < kZones; ++z) t += name(z) + i10(1) + i10(0) + "\n" + i10(z + 1) + "\n";
-  t += "POLYGONS\n" + i10(kZones) + "\n";
-  for (int z = 0; z < kZones; ++z) {
-    double x = (z % 200) * 10.0, y = (z / 200) * 10.0;
-    t += i10(z + 1) + name(z) + i10(1) + i10(0) + "\n" + r10(x) + r10(x + 9) + r10(y) + r10(y + 9) + r10(0) +
-         r10(0) + r10(0) + "\n" + i10(z + 1) + "\n";
-  }
-  return t;
-}
-
 // One attribute of the grid's zones, in the standard attribute text.
 std::string attributeText() {
+  using gridtext::i10, gridtext::r10;
   std::string t = "GRID VALUES\n" + i10(1) + i10(kZones) + "    -999.0\n";
   std::vector<std::string> names;
-  for (int z = 0; z < kZones; ++z) names.push_back(name(z));
+  for (int z = 0; z < kZones; ++z) names.push_back(gridtext::zoneName(z));
   std::sort(names.begin(), names.end());  // the file's items are in name order
   for (int z = 0; z < kZones; ++z) t += names[z] + ((z % 8 == 7 || z == kZones - 1) ? "\n" : "");
   t += "VALUE                         UNITS     \n";
@@ -151,7 +118,8 @@ Scene& scene() {
   fs::current_path(dir);
   files::setSystemDirectory(sysdir());
   ui::setDialogs(&s.quiet);
-  std::ofstream("GRID.DAT") << gridText();
+  // A 200 x 150 grid of square zones.
+  std::ofstream("GRID.DAT") << gridtext::squareGrid(kZones);
   std::ofstream("VALUES.DAT") << attributeText();
   exchange::importGeographic(1, "GRID.DAT", "GRID.GEO", exchange::geoReaderFor(1));
   if (EXECOM.TSKOK != 1) return s;
