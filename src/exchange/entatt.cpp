@@ -12,6 +12,7 @@
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "common/tskban.h"
+#include "exchange/importrun.h"
 #include "exchange/stdfields.h"
 #include "exchange/textlines.h"
 #include "files/attfile.h"
@@ -44,14 +45,11 @@ class AttributeImport {
   void run() {
     bool ok = false;
     try {
-      ok = body();
-    } catch (const WaError& e) {
-      message_ = e.what();
+      ok = attemptImport([this] { return body(); }, message_);
     } catch (const fortran::TextFault& e) {
       message_ = e.what();
     }
-    if (ok) EXECOM.TSKOK = 1;
-    else failure();
+    endImport(ok, message_, created_, [this] { leaveEmpty(); });
   }
 
  private:
@@ -143,27 +141,23 @@ class AttributeImport {
     return true;
   }
 
-  // The message, and a file made in this run left valid without attributes.
-  void failure() {
-    SHWMSG(message_);
-    if (created_) {
-      SHWMSG("FAULTY ATTRIBUTE FILE  NOT USABLE");
-      ATTHDR& h = ATTCOM.HDR;
-      h.NATTR = 0;
-      if (!namesWritten_) {
-        h.NITEMS = 0;
-        h.ATWREC = 33;
-        h.ATSIZE = 11;
-      }
-      try {
-        int32_t wa = 1;
-        ATTWHD(unit_, wa);
-        WACLOS(unit_);
-      } catch (const WaError& e) {
-        logLine(std::string(" ") + e.what());
-      }
+  // The file made in this run left valid without attributes.
+  void leaveEmpty() {
+    SHWMSG("FAULTY ATTRIBUTE FILE  NOT USABLE");
+    ATTHDR& h = ATTCOM.HDR;
+    h.NATTR = 0;
+    if (!namesWritten_) {
+      h.NITEMS = 0;
+      h.ATWREC = 33;
+      h.ATSIZE = 11;
     }
-    EXECOM.TSKOK = 0;
+    try {
+      int32_t wa = 1;
+      ATTWHD(unit_, wa);
+      WACLOS(unit_);
+    } catch (const WaError& e) {
+      logLine(std::string(" ") + e.what());
+    }
   }
 
   std::string input_, output_;

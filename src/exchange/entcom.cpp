@@ -18,6 +18,7 @@
 #include "common/seqfile.h"
 #include "common/tskban.h"
 #include "exchange/getval.h"
+#include "exchange/importrun.h"
 #include "files/attfile.h"
 #include "files/filnam.h"
 #include "files/namlst.h"
@@ -48,16 +49,10 @@ class Import {
   explicit Import(const DelimitedImport& job) : job_(job) {}
 
   void run() {
-    bool ok = false;
-    try {
-      ok = body();
-    } catch (const WaError& e) {
-      message_ = e.what();
-    }
+    const bool ok = attemptImport([this] { return body(); }, message_);
     delim::closeStream(kDataUnit());
     delim::closeStream(kDescUnit());
-    if (ok) EXECOM.TSKOK = 1;
-    else failure();
+    endImport(ok, message_, created_, [this] { leaveWithoutAttributes(unit_, namesWritten_); });
   }
 
  private:
@@ -252,30 +247,6 @@ class Import {
     }
     WACLOS(unit_);
     return true;
-  }
-
-  // The message, and a file made in this run left valid without attributes.
-  void failure() {
-    SHWMSG(message_);
-    if (created_) {
-      SHWMSG("FAULTY ATTRIBUTE FILE NOT USABLE");
-      ATTHDR& h = ATTCOM.HDR;
-      h.NATTR = 0;
-      if (!namesWritten_) {
-        h.NITEMS = 0;
-        h.ATWREC = 33;
-        h.ATSIZE = 11;
-      }
-      try {
-        int32_t wa = 1;
-        ATTWHD(unit_, wa);
-        WACLOS(unit_);
-      } catch (const WaError& e) {
-        logLine(std::string(" ") + e.what());
-        WACLOS(unit_);
-      }
-    }
-    EXECOM.TSKOK = 0;
   }
 
   const DelimitedImport& job_;

@@ -15,6 +15,7 @@
 #include "common/seqfile.h"
 #include "common/tskban.h"
 #include "exchange/entcom.h"
+#include "exchange/importrun.h"
 #include "exchange/stdfields.h"
 #include "exchange/textlines.h"
 #include "files/attfile.h"
@@ -46,30 +47,8 @@ class LineSource : public fortran::RecordSource {
 class LammImport {
  public:
   void run() {
-    bool ok = false;
-    try {
-      ok = body();
-    } catch (const WaError& e) {
-      message_ = e.what();
-    }
-    if (ok) {
-      EXECOM.TSKOK = 1;
-      return;
-    }
-    SHWMSG(message_);
-    if (created_) {
-      SHWMSG("FAULTY ATTRIBUTE FILE NOT USABLE");
-      ATTCOM.HDR.NATTR = 0;
-      try {
-        int32_t wa = 1;
-        ATTWHD(unit_, wa);
-        WACLOS(unit_);
-      } catch (const WaError& e) {
-        logLine(std::string(" ") + e.what());
-        WACLOS(unit_);
-      }
-    }
-    EXECOM.TSKOK = 0;
+    const bool ok = exchange::attemptImport([this] { return body(); }, message_);
+    exchange::endImport(ok, message_, created_, [this] { exchange::leaveWithoutAttributes(unit_, namesWritten_); });
   }
 
  private:
@@ -137,6 +116,7 @@ class LammImport {
     h.NITEMS = nitem_;
     h.ATWREC = wa;
     h.ATSIZE = 11 + nitem_;
+    namesWritten_ = true;
     GETTTL("ATTRIBUTE", ATTCOM.ATTTTL, "");
     h.NATTR = natt_;
     wa = 1;
@@ -175,7 +155,7 @@ class LammImport {
   std::vector<std::string> descriptions_;
   std::vector<std::array<char, 16>> names_;
   int32_t nitem_ = 0, natt_ = 0, unit_ = 0;
-  bool created_ = false;
+  bool created_ = false, namesWritten_ = false;
 };
 
 }  // namespace
