@@ -35,13 +35,8 @@
 #include "shell/shell.h"
 
 #include "gridtext.h"
+#include "mapscene.h"
 
-void RUNGKS(int32_t&);
-void NEWMAP(int32_t&);
-void WINDOW(int32_t&);
-void VIEW(int32_t&);
-void SPCLST(int32_t&);
-void SETLAY(int32_t&);
 void DSPMAP(int32_t&);
 void CLRDSP(int32_t&);
 
@@ -77,21 +72,7 @@ std::string gridText() {
   return t;
 }
 
-std::string sysdir() {
-  if (const char* e = std::getenv("TARVO_SYSDIR")) return e;
-  return (fs::read_symlink("/proc/self/exe").parent_path() / "sysdir").string();
-}
-
-void put(char* slot, int n, const std::string& s) {
-  std::memset(slot, ' ', n);
-  std::memcpy(slot, s.data(), std::min<size_t>(n, s.size()));
-}
-
-bool run(void (*cmd)(int32_t&), int32_t op) {
-  EXECOM.TSKOK = 1;
-  cmd(op);
-  return EXECOM.TSKOK == 1;
-}
+using mapscene::run;
 
 struct Scene {
   fs::path dir;
@@ -108,32 +89,13 @@ struct Scene {
 Scene& scene() {
   static Scene s;
   if (!s.dir.empty()) return s;
-  static int argc = 1;
-  static char name[] = "bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-  s.dir = fs::temp_directory_path() / ("tarvo-bench-map-" + std::to_string(getpid()));
-  fs::create_directories(s.dir);
-  fs::current_path(s.dir);
-  files::setSystemDirectory(sysdir());
+  s.dir = mapscene::start("map");
   ui::setDialogs(&s.quiet);
   std::ofstream("GRID.DAT") << gridText();
   exchange::importGeographic(1, "GRID.DAT", "GRID.GEO", exchange::geoReaderFor(1));
   if (EXECOM.TSKOK != 1) return s;
-  s.player = std::make_unique<shell::ScriptPlayer>(std::vector<shell::Action>{}, s.sink, 640, 480);
-  shell::setBackend(s.player.get());
-  INITGRAPHICS();
-  put(filnam::inputFull(1), 50, "\\TARVO\\DEFAULT.DEV");
-  state(st::MTPROG) = 12;
-  EXECOM.MPIXELS = 640, EXECOM.MLINES = 480, EXECOM.MNOLUT = 256;
-  if (!run(RUNGKS, 1) || !run(RUNGKS, 11) || !run(NEWMAP, 1)) return s;
-  put(filnam::inputBase(5), 40, "GRID");
-  put(filnam::inputFull(5), 50, "GRID.GEO");
-  for (int32_t op : {2}) run(WINDOW, op);
-  run(VIEW, 11);
-  for (int32_t op : {1, 101, 202}) run(SPCLST, op);
-  for (int32_t op : {1, 2, 10}) run(SETLAY, op);
+  if (!mapscene::openDisplay(s.player, s.sink, 1)) return s;
+  mapscene::showGrid({1, 101, 202});
   // The same polygons in memory, with the colours and items DSPMAP gives them.
   int32_t status = 0;
   GEORHD(EXECOM.LUNGEO, -1, "GRID.GEO", status);
@@ -202,7 +164,7 @@ void BM_BatchRunToSnapshot(benchmark::State& state) {
                                       "menu \"Map\" \"Items\"\npick \"All zones\"\n"
                                       "menu \"Map\" \"Layout\"\npick \"One region of zones\"\n"
                                       "menu \"Map\" \"Draw map\"\nsnapshot \"grid.png\"\n";
-  std::string cmd = "cd '" + s.dir.string() + "' && TARVO_SYSDIR='" + sysdir() +
+  std::string cmd = "cd '" + s.dir.string() + "' && TARVO_SYSDIR='" + mapscene::sysdir() +
                     "' QT_QPA_PLATFORM=offscreen '" + bin.string() + "' --transcript t.txt map.tbs 2>/dev/null";
   for (auto _ : state) {
     fs::remove(s.dir / "TARVO.MEN");

@@ -30,13 +30,8 @@
 #include "shell/shell.h"
 
 #include "gridtext.h"
+#include "mapscene.h"
 
-void RUNGKS(int32_t&);
-void NEWMAP(int32_t&);
-void WINDOW(int32_t&);
-void VIEW(int32_t&);
-void SPCLST(int32_t&);
-void SETLAY(int32_t&);
 void DSPMAP(int32_t&);
 void SRTATT(int32_t&);
 void WNDATT(int32_t&);
@@ -56,21 +51,7 @@ struct Quiet : ui::Dialogs {
   void showList() override {}
 };
 
-std::string sysdir() {
-  if (const char* e = std::getenv("TARVO_SYSDIR")) return e;
-  return (fs::read_symlink("/proc/self/exe").parent_path() / "sysdir").string();
-}
-
-void put(char* slot, int n, const std::string& s) {
-  std::memset(slot, ' ', n);
-  std::memcpy(slot, s.data(), std::min<size_t>(n, s.size()));
-}
-
-bool run(void (*cmd)(int32_t&), int32_t op) {
-  EXECOM.TSKOK = 1;
-  cmd(op);
-  return EXECOM.TSKOK == 1;
-}
+using mapscene::run;
 
 struct Scene {
   Quiet quiet;
@@ -84,33 +65,14 @@ Scene& scene() {
   static bool made = false;
   if (made) return s;
   made = true;
-  static int argc = 1;
-  static char argv0[] = "bench";
-  static char* argv[] = {argv0, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-  fs::path dir = fs::temp_directory_path() / ("tarvo-bench-classes-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  fs::current_path(dir);
-  files::setSystemDirectory(sysdir());
+  mapscene::start("classes");
   ui::setDialogs(&s.quiet);
   // A 200 x 150 grid of square zones.
   std::ofstream("GRID.DAT") << gridtext::squareGrid(kZones);
   exchange::importGeographic(1, "GRID.DAT", "GRID.GEO", exchange::geoReaderFor(1));
   if (EXECOM.TSKOK != 1) return s;
-  s.player = std::make_unique<shell::ScriptPlayer>(std::vector<shell::Action>{}, s.sink, 640, 480);
-  shell::setBackend(s.player.get());
-  INITGRAPHICS();
-  put(filnam::inputFull(1), 50, "\\TARVO\\DEFAULT.DEV");
-  state(st::MTPROG) = 12;
-  EXECOM.MPIXELS = 640, EXECOM.MLINES = 480, EXECOM.MNOLUT = 256;
-  if (!run(RUNGKS, 1) || !run(RUNGKS, 11) || !run(NEWMAP, 2)) return s;
-  put(filnam::inputBase(5), 40, "GRID");
-  put(filnam::inputFull(5), 50, "GRID.GEO");
-  run(WINDOW, 2);
-  run(VIEW, 11);
-  for (int32_t op : {1, 101, 102, 202}) run(SPCLST, op);
-  for (int32_t op : {1, 2, 10}) run(SETLAY, op);
+  if (!mapscene::openDisplay(s.player, s.sink, 2)) return s;
+  mapscene::showGrid({1, 101, 102, 202});
   // The attribute record as GETATT and GETNUM leave it: one value per zone.
   std::mt19937 rng(7);
   std::lognormal_distribution<float> d(8.0f, 1.2f);

@@ -30,13 +30,8 @@
 #include "shell/shell.h"
 
 #include "gridtext.h"
+#include "mapscene.h"
 
-void RUNGKS(int32_t&);
-void NEWMAP(int32_t&);
-void WINDOW(int32_t&);
-void VIEW(int32_t&);
-void SPCLST(int32_t&);
-void SETLAY(int32_t&);
 void DSPMAP(int32_t&);
 void DEFATT(int32_t&);
 void GETATT(int32_t&);
@@ -80,21 +75,8 @@ std::string attributeText() {
   return t;
 }
 
-std::string sysdir() {
-  if (const char* e = std::getenv("TARVO_SYSDIR")) return e;
-  return (fs::read_symlink("/proc/self/exe").parent_path() / "sysdir").string();
-}
-
-void put(char* slot, int n, const std::string& s) {
-  std::memset(slot, ' ', n);
-  std::memcpy(slot, s.data(), std::min<size_t>(n, s.size()));
-}
-
-bool run(void (*cmd)(int32_t&), int32_t op) {
-  EXECOM.TSKOK = 1;
-  cmd(op);
-  return EXECOM.TSKOK == 1;
-}
+using mapscene::put;
+using mapscene::run;
 
 struct Scene {
   Quiet quiet;
@@ -108,15 +90,7 @@ Scene& scene() {
   static bool made = false;
   if (made) return s;
   made = true;
-  static int argc = 1;
-  static char argv0[] = "bench";
-  static char* argv[] = {argv0, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-  fs::path dir = fs::temp_directory_path() / ("tarvo-bench-regen-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  fs::current_path(dir);
-  files::setSystemDirectory(sysdir());
+  mapscene::start("regen");
   ui::setDialogs(&s.quiet);
   // A 200 x 150 grid of square zones.
   std::ofstream("GRID.DAT") << gridtext::squareGrid(kZones);
@@ -125,21 +99,10 @@ Scene& scene() {
   if (EXECOM.TSKOK != 1) return s;
   exchange::importAttributes("VALUES.DAT", "GRID.ATT");
   if (EXECOM.TSKOK != 1) return s;
-  s.player = std::make_unique<shell::ScriptPlayer>(std::vector<shell::Action>{}, s.sink, 640, 480);
-  shell::setBackend(s.player.get());
-  INITGRAPHICS();
-  put(filnam::inputFull(1), 50, "\\TARVO\\DEFAULT.DEV");
-  state(st::MTPROG) = 12;
-  EXECOM.MPIXELS = 640, EXECOM.MLINES = 480, EXECOM.MNOLUT = 256;
-  if (!run(RUNGKS, 1) || !run(RUNGKS, 11) || !run(NEWMAP, 2)) return s;
-  put(filnam::inputBase(5), 40, "GRID");
-  put(filnam::inputFull(5), 50, "GRID.GEO");
+  if (!mapscene::openDisplay(s.player, s.sink, 2)) return s;
   put(filnam::inputBase(3), 40, "GRID");
   put(filnam::inputFull(3), 50, "GRID.ATT");
-  run(WINDOW, 2);
-  run(VIEW, 11);
-  for (int32_t op : {1, 101, 102, 202}) run(SPCLST, op);
-  for (int32_t op : {1, 2, 10}) run(SETLAY, op);
+  mapscene::showGrid({1, 101, 102, 202});
   s.quiet.replies = {"1", "5"};
   s.ok = run(DEFATT, 11) && run(GETATT, 3) && run(GETNUM, 0) && run(SRTATT, 1) && run(WNDATT, 0) &&
          run(DEFQNT, 1) && run(PRPQNT, 1) && run(QNTATT, 0);
