@@ -23,6 +23,7 @@
 #include "files/stamps.h"
 #include "files/wafile.h"
 #include "processing/ovlcmd.h"
+#include "processing/ovlrun.h"
 #include "processing/overlay.h"
 #include "processing/polpol.h"
 
@@ -232,24 +233,15 @@ void run(int32_t option) {
   if (overlay::outputIsInput(outName, {primName, secName})) return overlay::failExit(nullptr);
 
   GEOHDR prim{}, sec{};
-  int32_t status;
-  overlay::openInput(overlay::kUnitB, primName, prim, status);
-  if (status != 0) return overlay::failExit(nullptr);
-  if (prim.NFAST < 1) {
-    SHWMSG("NO POLYGONS IN GEOGRAPHIC FILE");
+  if (!overlay::openHolding(overlay::kUnitB, primName, prim, &GEOHDR::NFAST, "NO POLYGONS IN GEOGRAPHIC FILE"))
     return overlay::failExit(nullptr);
-  }
   Range rangeP, rangeS;
   if (ranges) {
     overlay::askRange("FIRST PRIMARY POLYGON FEATURE CODE", "LAST PRIMARY POLYGON FEATURE CODE", gRangeP);
     rangeP = gRangeP;
   }
-  overlay::openInput(overlay::kUnitC, secName, sec, status);
-  if (status != 0) return overlay::failExit(nullptr);
-  if (sec.NFAST < 1) {
-    SHWMSG("NO POLYGONS IN GEOGRAPHIC FILE");
+  if (!overlay::openHolding(overlay::kUnitC, secName, sec, &GEOHDR::NFAST, "NO POLYGONS IN GEOGRAPHIC FILE"))
     return overlay::failExit(nullptr);
-  }
   if (ranges) {
     overlay::askRange("FIRST SECONDARY POLYGONS FEATURE CODE", "LAST SECONDARY POLYGONS FEATURE CODE", gRangeS);
     rangeS = gRangeS;
@@ -283,9 +275,7 @@ void run(int32_t option) {
   GEOHDR& out = gOut;
   out = sec;
   r.wa = 1;
-  WAOPEN(kOutUnit, std::string(outName, filnam::kFull), 2);
-  GEOCUR.HDR = out;
-  GEOWHD(kOutUnit, r.wa);
+  overlay::openOutput(outName, out, r.wa);
   const std::string zonePath = polpol::zoneListPath();
   if (!seq::open(kZoneUnit, zonePath, seq::Mode::Write)) {
     SHWMSG("CANNOT OPEN ZONE LIST FILE " + std::string(polpol::kZoneList));
@@ -299,6 +289,7 @@ void run(int32_t option) {
 
   OVLWRK_t& w = OVLWRK;
   const int32_t cap = EXECOM.MXOPTS;
+  int32_t status = 0;
   Fast a, b;
   int32_t awa = hA.WAFAST;
   auto fail = [&]() {
@@ -410,14 +401,7 @@ void run(int32_t option) {
     SHWMSG("CANNOT OPEN ZONE LIST FILE " + std::string(polpol::kZoneList));
     return fail();
   }
-  GETTTL("POLYGONS GEOGRAPHIC", GEOTXT.FTITLE, "");
-  std::copy(r.window.w, r.window.w + 4, &out.WXMIN);
-  GEOCUR.HDR = out;
-  int32_t hwa = 1;
-  GEOWHD(kOutUnit, hwa);
-  WACLOS(kOutUnit);
-  WACLOS(overlay::kUnitB);
-  WACLOS(overlay::kUnitC);
+  overlay::finishOutput("POLYGONS GEOGRAPHIC", r.window, out);
 }
 
 }  // namespace
@@ -447,12 +431,5 @@ std::string zoneListPath() {
 
 void POLPOL(int32_t& op) {
   gOut = GEOHDR{};
-  try {
-    run(op);
-  } catch (const WaError& e) {
-    logLine(std::string(" ") + e.what());
-    SHWMSG(e.what());
-    seq::close(kZoneUnit);
-    overlay::failExit(&gOut);
-  }
+  overlay::runCommand(run, op, gOut, [] { seq::close(kZoneUnit); });
 }
