@@ -106,11 +106,7 @@ class AttributeImport {
     std::string flat;
     flat.reserve(names.size() * 16);
     for (const std::string& n : names) flat += n + "      ";
-    wa = 33;
-    WAPUTC(unit_, flat.data(), static_cast<int32_t>(flat.size()), wa);
-    h.NITEMS = nitem;
-    h.ATWREC = wa;
-    h.ATSIZE = 11 + nitem;
+    writeItemNames(unit_, flat.data(), nitem);
     namesWritten_ = true;
 
     std::vector<float> values(static_cast<size_t>(nitem));

@@ -189,28 +189,14 @@ class Import {
         static_cast<int32_t>(std::max<int64_t>(1, std::min<int64_t>(natt_, delimitedBudget / EXECOM.MAXITM)));
     if (!scanData(perPass)) return false;
 
-    unit_ = EXECOM.LUNDAT[0];
-    WAOPEN(unit_, job_.output, 2);
-    created_ = true;
-    std::memset(ATTCOM.ATTTTL, ' ', 80);
-    ATTHDR& h = ATTCOM.HDR;
-    h = ATTHDR{};
-    h.ATWNAM = 33;
-    h.ATWREC = 33;
-    h.ATSIZE = 11;
-    int32_t wa = 1;
-    ATTWHD(unit_, wa);
-    wa = 33;
-    WAPUTC(unit_, reinterpret_cast<const char*>(sorted_.data()), nitems_ * 16, wa);
-    h.NITEMS = nitems_;
-    h.ATWREC = wa;
-    h.ATSIZE = 11 + nitems_;
+    newAttributeFile(job_.output, unit_, created_);
+    writeItemNames(unit_, reinterpret_cast<const char*>(sorted_.data()), nitems_);
     namesWritten_ = true;
 
     SHWTTL(1, "PROCESS DESCRIPTIONS");
     GETTTL("ATTRIBUTE", ATTCOM.ATTTTL, "");
-    h.NATTR = natt_;
-    wa = 1;
+    ATTCOM.HDR.NATTR = natt_;
+    int32_t wa = 1;
     ATTWHD(unit_, wa);
 
     SHWTTL(1, "PROCESS DATA");

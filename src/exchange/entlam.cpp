@@ -98,28 +98,14 @@ class LammImport {
     LineSource source(content);
     if (!start(source, true)) return false;
 
-    unit_ = EXECOM.LUNDAT[0];
-    WAOPEN(unit_, std::string(filnam::outputFull(3), filnam::kFull), 2);
-    created_ = true;
-    std::memset(ATTCOM.ATTTTL, ' ', 80);
-    ATTHDR& h = ATTCOM.HDR;
-    h = ATTHDR{};
-    h.ATWNAM = 33;
-    h.ATWREC = 33;
-    h.ATSIZE = 11;
-    int32_t wa = 1;
-    ATTWHD(unit_, wa);
+    exchange::newAttributeFile(std::string(filnam::outputFull(3), filnam::kFull), unit_, created_);
     names_.assign(static_cast<size_t>(nitem_), {});
     for (auto& n : names_) n.fill(' ');
-    wa = 33;
-    WAPUTC(unit_, names_[0].data(), 16 * nitem_, wa);
-    h.NITEMS = nitem_;
-    h.ATWREC = wa;
-    h.ATSIZE = 11 + nitem_;
+    exchange::writeItemNames(unit_, names_[0].data(), nitem_);
     namesWritten_ = true;
     GETTTL("ATTRIBUTE", ATTCOM.ATTTTL, "");
-    h.NATTR = natt_;
-    wa = 1;
+    ATTCOM.HDR.NATTR = natt_;
+    int32_t wa = 1;
     ATTWHD(unit_, wa);
 
     const int32_t perPass =

@@ -1,5 +1,6 @@
 #include "exchange/importrun.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include "common/execom.h"
@@ -39,6 +40,29 @@ void removeMadeFile(int32_t unit, const std::string& output) {
   files::ResolvedPath path = files::resolvePath(output);
   std::error_code ec;
   if (path.ok()) std::filesystem::remove(path.path, ec);
+}
+
+void newAttributeFile(const std::string& output, int32_t& unit, bool& made) {
+  unit = EXECOM.LUNDAT[0];
+  WAOPEN(unit, output, 2);
+  made = true;
+  std::memset(ATTCOM.ATTTTL, ' ', 80);
+  ATTHDR& h = ATTCOM.HDR;
+  h = ATTHDR{};
+  h.ATWNAM = 33;
+  h.ATWREC = 33;
+  h.ATSIZE = 11;
+  int32_t wa = 1;
+  ATTWHD(unit, wa);
+}
+
+void writeItemNames(int32_t unit, const char* names, int32_t n) {
+  int32_t wa = 33;
+  WAPUTC(unit, names, 16 * n, wa);
+  ATTHDR& h = ATTCOM.HDR;
+  h.NITEMS = n;
+  h.ATWREC = wa;
+  h.ATSIZE = 11 + n;
 }
 
 void leaveWithoutAttributes(int32_t unit, bool namesWritten) {

@@ -20,6 +20,16 @@ void endImport(bool ok, const std::string& message, bool made, const std::functi
 // logged, and removed.
 void removeMadeFile(int32_t unit, const std::string& output);
 
+// A new attribute file OUTPUT made on the first data unit (UNIT), MADE set
+// once it is open, and a header with a blank title, no items and no
+// attributes written.
+void newAttributeFile(const std::string& output, int32_t& unit, bool& made);
+
+// The item NAMES, 16 characters each, written after the header of the
+// attribute file on UNIT; the header in memory holds N items, their
+// records after the names.
+void writeItemNames(int32_t unit, const char* names, int32_t n);
+
 // The attribute file a failed run made on UNIT left valid without
 // attributes, and without items where its names were not written yet:
 // "FAULTY ATTRIBUTE FILE NOT USABLE" shown, the header written again and the
