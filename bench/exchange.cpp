@@ -20,6 +20,8 @@
 #include "exchange/entgeo.h"
 #include "files/filnam.h"
 
+#include "scratch.h"
+
 namespace {
 
 constexpr int kPolygons = 30000;
@@ -51,13 +53,9 @@ struct File {
   ~File() { std::fclose(f); }
 };
 
-struct Scratch {
-  std::filesystem::path dir;
+struct Scratch : ScratchDir {
   bool ogr = false;
-  Scratch() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tarvo-bench-exchange-XXXXXX").string();
-    dir = mkdtemp(tmpl.data());
-    std::filesystem::current_path(dir);
+  Scratch() : ScratchDir("exchange") {
     ogr = std::system("ogr2ogr --version > /dev/null 2>&1") == 0;
     double x, y;
     {
@@ -105,10 +103,6 @@ struct Scratch {
       std::fputs("0,0\n", r.f);
     }
     common::resetExecom();
-  }
-  ~Scratch() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 };
 

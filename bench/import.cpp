@@ -17,6 +17,7 @@
 #include "exchange/textlines.h"
 
 #include "gridtext.h"
+#include "scratch.h"
 
 namespace {
 
@@ -46,20 +47,12 @@ std::string makeText() {
   return t;
 }
 
-struct Scratch {
-  std::filesystem::path dir;
+struct Scratch : ScratchDir {
   std::string text;
-  Scratch() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tarvo-bench-import-XXXXXX").string();
-    dir = mkdtemp(tmpl.data());
-    std::filesystem::current_path(dir);
+  Scratch() : ScratchDir("import") {
     text = makeText();
     std::ofstream("GRID.DAT", std::ios::binary) << text;
     common::resetExecom();
-  }
-  ~Scratch() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 };
 
