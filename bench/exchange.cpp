@@ -20,6 +20,7 @@
 #include "exchange/entgeo.h"
 #include "files/filnam.h"
 
+#include "ratios.h"
 #include "scratch.h"
 
 namespace {
@@ -156,16 +157,6 @@ BENCHMARK(BM_Idrisi)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SasFixed)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SasFree)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OgrGeoJson)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-class Ratios : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> ms;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.iterations > 0 && !r.error_occurred) ms[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "exchange/wk1lib.h"
 #include "files/filnam.h"
 
+#include "ratios.h"
 #include "scratch.h"
 
 void ENT123(int32_t&);
@@ -128,16 +129,6 @@ void BM_SsconvertToCsv(benchmark::State& state) {
       state.SkipWithError("ssconvert failed");
 }
 BENCHMARK(BM_SsconvertToCsv)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-
-class Ratios : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> ms;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.iterations > 0 && !r.error_occurred) ms[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 }  // namespace
 
