@@ -37,7 +37,6 @@
 #include "gridtext.h"
 #include "mapscene.h"
 
-void DSPMAP(int32_t&);
 void CLRDSP(int32_t&);
 
 namespace fs = std::filesystem;
@@ -122,9 +121,7 @@ void BM_DspmapWholeMap(benchmark::State& state) {
   Scene& s = scene();
   if (!s.ok) return state.SkipWithError("no scene");
   for (auto _ : state) {
-    GETDRAWDC();
-    if (!run(DSPMAP, 1)) state.SkipWithError("DSPMAP failed");
-    RELDRAWDC();
+    if (!mapscene::drawMap()) state.SkipWithError("DSPMAP failed");
   }
   state.SetItemsProcessed(state.iterations() * kPoints);
 }

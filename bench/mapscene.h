@@ -30,6 +30,7 @@ void WINDOW(int32_t&);
 void VIEW(int32_t&);
 void SPCLST(int32_t&);
 void SETLAY(int32_t&);
+void DSPMAP(int32_t&);
 
 namespace mapscene {
 
@@ -89,6 +90,14 @@ inline void showGrid(std::initializer_list<int32_t> lists) {
   run(VIEW, 11);
   for (int32_t op : lists) run(SPCLST, op);
   for (int32_t op : {1, 2, 10}) run(SETLAY, op);
+}
+
+// DSPMAP 1 on the drawing surface, taken and given back; true when it succeeds.
+inline bool drawMap() {
+  GETDRAWDC();
+  const bool ok = run(DSPMAP, 1);
+  RELDRAWDC();
+  return ok;
 }
 
 }  // namespace mapscene

@@ -32,7 +32,6 @@
 #include "gridtext.h"
 #include "mapscene.h"
 
-void DSPMAP(int32_t&);
 void SRTATT(int32_t&);
 void WNDATT(int32_t&);
 void DEFQNT(int32_t&);
@@ -100,9 +99,7 @@ void BM_ReclassifyAndRedraw(benchmark::State& state) {
   int64_t i = 0;
   for (auto _ : state) {
     if (!reclassify(i++)) state.SkipWithError("classification failed");
-    GETDRAWDC();
-    if (!run(DSPMAP, 1)) state.SkipWithError("DSPMAP failed");
-    RELDRAWDC();
+    if (!mapscene::drawMap()) state.SkipWithError("DSPMAP failed");
   }
 }
 BENCHMARK(BM_ReclassifyAndRedraw)->Unit(benchmark::kMillisecond);
@@ -120,9 +117,7 @@ void BM_RedrawOnly(benchmark::State& state) {
   Scene& s = scene();
   if (!s.ok || !reclassify(0)) return state.SkipWithError("no scene");
   for (auto _ : state) {
-    GETDRAWDC();
-    if (!run(DSPMAP, 1)) state.SkipWithError("DSPMAP failed");
-    RELDRAWDC();
+    if (!mapscene::drawMap()) state.SkipWithError("DSPMAP failed");
   }
 }
 BENCHMARK(BM_RedrawOnly)->Unit(benchmark::kMillisecond);

@@ -32,7 +32,6 @@
 #include "gridtext.h"
 #include "mapscene.h"
 
-void DSPMAP(int32_t&);
 void DEFATT(int32_t&);
 void GETATT(int32_t&);
 void GETNUM(int32_t&);
@@ -127,9 +126,7 @@ void BM_DspmapAlone(benchmark::State& state) {
   Scene& s = scene();
   if (!s.ok) return state.SkipWithError("no scene");
   for (auto _ : state) {
-    GETDRAWDC();
-    if (!run(DSPMAP, 1)) state.SkipWithError("DSPMAP failed");
-    RELDRAWDC();
+    if (!mapscene::drawMap()) state.SkipWithError("DSPMAP failed");
   }
 }
 BENCHMARK(BM_DspmapAlone)->Unit(benchmark::kMillisecond);
