@@ -214,6 +214,24 @@ bool readZones(Run& r, const std::string& path) {
   return true;
 }
 
+// One step of a pair: the line (LX, LY, LN) cut by the polygon (PX, PY,
+// PN), snapped, compacted for a union, and its pieces written. A line the
+// cut takes past CAP points is passed over after the message. False when
+// writing fails.
+bool cutAndWrite(Run& r, const char* zone, int16_t* secuse, int32_t cap, const float* px, const float* py,
+                 int32_t pn, float* lx, float* ly, int32_t& ln) {
+  OVLWRK_t& w = OVLWRK;
+  int32_t status = 0;
+  POLSEG(px, py, pn, lx, ly, ln, w.LINSTA.data(), w.LINCLS.data(), r.tolx, r.toly, cap, status);
+  if (status == 99) {
+    SHWMSG("TOO MANY SEGMENTS GENERATED - IGNORED");
+    return true;
+  }
+  snapLine(r, lx, ly, w.LINCLS.data(), ln);
+  if (r.unionMode) compact(lx, ly, w.LINCLS.data(), ln);
+  return writePieces(r, zone, px, py, pn, lx, ly, w.LINCLS.data(), ln, secuse);
+}
+
 void run(int32_t option) {
   TSKBAN("POLPOL");
   SHWTTL(0, "INTERSECT POLYGONS & SIMPLE POLYGONS");
@@ -289,7 +307,6 @@ void run(int32_t option) {
 
   OVLWRK_t& w = OVLWRK;
   const int32_t cap = EXECOM.MXOPTS;
-  int32_t status = 0;
   Fast a, b;
   int32_t awa = hA.WAFAST;
   auto fail = [&]() {
@@ -335,32 +352,16 @@ void run(int32_t option) {
         w.NLINB = na;
         std::copy(a.x.begin(), a.x.end(), w.XLINB.begin());
         std::copy(a.y.begin(), a.y.end(), w.YLINB.begin());
-        POLSEG(w.XPOLA.data(), w.YPOLA.data(), w.NPOLA, w.XLINB.data(), w.YLINB.data(), w.NLINB, w.LINSTA.data(),
-               w.LINCLS.data(), r.tolx, r.toly, cap, status);
-        if (status == 99) {
-          SHWMSG("TOO MANY SEGMENTS GENERATED - IGNORED");
-        } else {
-          snapLine(r, w.XLINB.data(), w.YLINB.data(), w.LINCLS.data(), w.NLINB);
-          if (r.unionMode) compact(w.XLINB.data(), w.YLINB.data(), w.LINCLS.data(), w.NLINB);
-          if (!writePieces(r, zone, w.XPOLA.data(), w.YPOLA.data(), w.NPOLA, w.XLINB.data(), w.YLINB.data(),
-                           w.LINCLS.data(), w.NLINB, &w.SECUSE[e]))
-            return fail();
-        }
+        if (!cutAndWrite(r, zone, &w.SECUSE[e], cap, w.XPOLA.data(), w.YPOLA.data(), w.NPOLA, w.XLINB.data(),
+                         w.YLINB.data(), w.NLINB))
+          return fail();
         // Second step: B's boundary cut by A; the arrays change roles.
         if (EXECOM.DBGLEV > 2 && r.unionMode) logLine("UNION-SEGS-2");
         w.NLINB = na;
         std::copy(a.x.begin(), a.x.end(), w.XLINB.begin());
         std::copy(a.y.begin(), a.y.end(), w.YLINB.begin());
-        POLSEG(w.XLINB.data(), w.YLINB.data(), w.NLINB, w.XPOLA.data(), w.YPOLA.data(), w.NPOLA, w.LINSTA.data(),
-               w.LINCLS.data(), r.tolx, r.toly, cap, status);
-        if (status == 99) {
-          SHWMSG("TOO MANY SEGMENTS GENERATED - IGNORED");
-          continue;
-        }
-        snapLine(r, w.XPOLA.data(), w.YPOLA.data(), w.LINCLS.data(), w.NPOLA);
-        if (r.unionMode) compact(w.XPOLA.data(), w.YPOLA.data(), w.LINCLS.data(), w.NPOLA);
-        if (!writePieces(r, zone, w.XLINB.data(), w.YLINB.data(), w.NLINB, w.XPOLA.data(), w.YPOLA.data(),
-                         w.LINCLS.data(), w.NPOLA, &w.SECUSE[e]))
+        if (!cutAndWrite(r, zone, &w.SECUSE[e], cap, w.XLINB.data(), w.YLINB.data(), w.NLINB, w.XPOLA.data(),
+                         w.YPOLA.data(), w.NPOLA))
           return fail();
       }
     }
