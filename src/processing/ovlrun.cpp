@@ -5,11 +5,20 @@
 
 #include "common/prompts.h"
 #include "common/seqfile.h"
+#include "common/tskban.h"
 #include "files/filnam.h"
 #include "files/stamps.h"
 #include "files/wafile.h"
 
 namespace overlay {
+
+bool startOverlay(const std::string& code, const std::string& title, int32_t option) {
+  TSKBAN(code);
+  SHWTTL(0, title);
+  if (option == 1 || option == 10 || option == 11 || option == 101 || option == 111) return true;
+  SHWMSG("PARAM " + code);
+  return false;
+}
 
 bool openHolding(int32_t unit, const char* full, GEOHDR& hdr, int32_t GEOHDR::*count, const char* none) {
   int32_t status;

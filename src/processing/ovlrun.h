@@ -5,11 +5,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "files/geofile.h"
 #include "processing/ovlcmd.h"
 
 namespace overlay {
+
+// The banner of CODE and its TITLE; true for the options of the points and
+// segments overlays (1, 10, 11, 101 and 111), false after "PARAM CODE"
+// for any other.
+bool startOverlay(const std::string& code, const std::string& title, int32_t option);
 
 // Opens input FULL on UNIT into HDR (as openInput); false where it cannot
 // be read, or, after the message NONE, where HDR's COUNT is below 1.

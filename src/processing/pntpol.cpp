@@ -33,12 +33,8 @@ GEOHDR gOut;
 
 void run(int32_t option) {
   gOut = GEOHDR{};
-  TSKBAN("PNTPOL");
-  SHWTTL(0, "INTERSECT POINTS & SIMPLE POLYGONS");
-  if (option != 1 && option != 10 && option != 11 && option != 101 && option != 111) {
-    SHWMSG("PARAM PNTPOL");
+  if (!overlay::startOverlay("PNTPOL", "INTERSECT POINTS & SIMPLE POLYGONS", option))
     return overlay::failExit(nullptr);
-  }
   const bool ranges = option == 11 || option == 111;
   const char* outName = filnam::outputFull(5);
   const char* polyName = filnam::inputFull(6);

@@ -66,12 +66,8 @@ bool writePiece(int32_t from, int32_t to, const std::vector<int32_t>& codes, ove
 }
 
 void run(int32_t option) {
-  TSKBAN("SEGPOL");
-  SHWTTL(0, "INTERSECT SEGMENTS & SIMPLE POLYGONS");
-  if (option != 1 && option != 10 && option != 11 && option != 101 && option != 111) {
-    SHWMSG("PARAM SEGPOL");
+  if (!overlay::startOverlay("SEGPOL", "INTERSECT SEGMENTS & SIMPLE POLYGONS", option))
     return overlay::failExit(nullptr);
-  }
   const bool ranges = option == 11 || option == 111;
   const char* outName = filnam::outputFull(5);
   const char* polyName = filnam::inputFull(6);
