@@ -162,7 +162,8 @@ void BM_BatchRunToSnapshot(benchmark::State& state) {
                                       "menu \"Map\" \"Layout\"\npick \"One region of zones\"\n"
                                       "menu \"Map\" \"Draw map\"\nsnapshot \"grid.png\"\n";
   std::string cmd = "cd '" + s.dir.string() + "' && TARVO_SYSDIR='" + mapscene::sysdir() +
-                    "' QT_QPA_PLATFORM=offscreen '" + bin.string() + "' --transcript t.txt map.tbs 2>/dev/null";
+                    "' QT_QPA_PLATFORM=offscreen '" + bin.string() +
+                    "' --transcript t.txt map.tbs 2>/dev/null";
   for (auto _ : state) {
     fs::remove(s.dir / "TARVO.MEN");
     auto t0 = std::chrono::steady_clock::now();

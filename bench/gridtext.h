@@ -29,11 +29,17 @@ inline std::string zoneName(int z) {
 }
 
 // The lower left corner of zone Z's cell.
-inline double cellX(int z) { return (z % 200) * 10.0; }
-inline double cellY(int z) { return (z / 200) * 10.0; }
+inline double cellX(int z) {
+  return (z % 200) * 10.0;
+}
+inline double cellY(int z) {
+  return (z / 200) * 10.0;
+}
 
 // The title, the map's lines and the count of segments.
-inline std::string heading(int zones) { return "GENERATED GRID\nMAP\n\n\nSEGMENTS\n" + i10(zones) + "\n"; }
+inline std::string heading(int zones) {
+  return "GENERATED GRID\nMAP\n\n\nSEGMENTS\n" + i10(zones) + "\n";
+}
 
 // Zone Z's segment, from the zone to OUTSIDE: its line and its POINTS, four
 // pairs a line.
@@ -55,8 +61,8 @@ inline void appendZonesAndPolygons(std::string& t, int zones, double lo, double 
   t += "POLYGONS\n" + i10(zones) + "\n";
   for (int z = 0; z < zones; ++z) {
     double x = cellX(z), y = cellY(z);
-    t += i10(z + 1) + zoneName(z) + i10(1) + i10(0) + "\n" + r10(x + lo) + r10(x + hi) + r10(y + lo) + r10(y + hi) +
-         r10(0) + r10(0) + r10(0) + "\n" + i10(z + 1) + "\n";
+    t += i10(z + 1) + zoneName(z) + i10(1) + i10(0) + "\n" + r10(x + lo) + r10(x + hi) + r10(y + lo) +
+         r10(y + hi) + r10(0) + r10(0) + r10(0) + "\n" + i10(z + 1) + "\n";
   }
 }
 

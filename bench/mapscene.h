@@ -71,7 +71,8 @@ inline std::filesystem::path start(const std::string& name) {
 // The headless display of 640 x 480 on PLAYER (its transcript into SINK),
 // the default device opened and NEWMAP with option NEW_MAP; false where
 // one of the commands fails.
-inline bool openDisplay(std::unique_ptr<shell::ScriptPlayer>& player, std::ostringstream& sink, int32_t newMap) {
+inline bool openDisplay(std::unique_ptr<shell::ScriptPlayer>& player, std::ostringstream& sink,
+                        int32_t newMap) {
   player = std::make_unique<shell::ScriptPlayer>(std::vector<shell::Action>{}, sink, 640, 480);
   shell::setBackend(player.get());
   INITGRAPHICS();

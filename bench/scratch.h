@@ -12,7 +12,8 @@
 struct ScratchDir {
   std::filesystem::path dir;
   explicit ScratchDir(const std::string& name) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / ("tarvo-bench-" + name + "-XXXXXX")).string();
+    std::string tmpl =
+        (std::filesystem::temp_directory_path() / ("tarvo-bench-" + name + "-XXXXXX")).string();
     dir = mkdtemp(tmpl.data());
     std::filesystem::current_path(dir);
   }

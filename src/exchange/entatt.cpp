@@ -16,10 +16,10 @@
 #include "exchange/stdfields.h"
 #include "exchange/textlines.h"
 #include "files/attfile.h"
+#include "files/filnam.h"
 #include "files/pathres.h"
 #include "files/textutil.h"
 #include "files/wafile.h"
-#include "files/filnam.h"
 
 namespace exchange {
 

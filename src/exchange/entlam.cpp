@@ -48,7 +48,8 @@ class LammImport {
  public:
   void run() {
     const bool ok = exchange::attemptImport([this] { return body(); }, message_);
-    exchange::endImport(ok, message_, created_, [this] { exchange::leaveWithoutAttributes(unit_, namesWritten_); });
+    exchange::endImport(ok, message_, created_,
+                        [this] { exchange::leaveWithoutAttributes(unit_, namesWritten_); });
   }
 
  private:

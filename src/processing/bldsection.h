@@ -13,8 +13,8 @@ namespace bld::text {
 
 // HEADING and COUNT as two lines of OUT; false, after the message NONE and
 // with STATUS set to CODE, where COUNT is below 1.
-inline bool section(std::vector<std::string>& out, const char* heading, int32_t count, const char* none, int32_t code,
-                    int32_t& status) {
+inline bool section(std::vector<std::string>& out, const char* heading, int32_t count, const char* none,
+                    int32_t code, int32_t& status) {
   out.push_back(heading);
   out.push_back(fortran::formatI(count, 10));
   if (count >= 1) return true;

@@ -48,7 +48,8 @@ void run(int32_t option) {
   overlay::openOutput(outName, out, wa);
 
   GEOHDR poly{}, pts{};
-  if (!overlay::openHolding(overlay::kUnitB, polyName, poly, &GEOHDR::NFAST, "NO POLYGONS IN GEOGRAPHIC FILE"))
+  if (!overlay::openHolding(overlay::kUnitB, polyName, poly, &GEOHDR::NFAST,
+                            "NO POLYGONS IN GEOGRAPHIC FILE"))
     return overlay::failExit(&out);
   Range polyRange, pointRange;
   if (ranges) {
@@ -141,4 +142,6 @@ void run(int32_t option) {
 
 }  // namespace
 
-void PNTPOL(int32_t& op) { overlay::runCommand(run, op, gOut); }
+void PNTPOL(int32_t& op) {
+  overlay::runCommand(run, op, gOut);
+}

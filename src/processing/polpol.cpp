@@ -22,9 +22,9 @@
 #include "files/pathres.h"
 #include "files/stamps.h"
 #include "files/wafile.h"
+#include "processing/overlay.h"
 #include "processing/ovlcmd.h"
 #include "processing/ovlrun.h"
-#include "processing/overlay.h"
 #include "processing/polpol.h"
 
 namespace {
@@ -251,7 +251,8 @@ void run(int32_t option) {
   if (overlay::outputIsInput(outName, {primName, secName})) return overlay::failExit(nullptr);
 
   GEOHDR prim{}, sec{};
-  if (!overlay::openHolding(overlay::kUnitB, primName, prim, &GEOHDR::NFAST, "NO POLYGONS IN GEOGRAPHIC FILE"))
+  if (!overlay::openHolding(overlay::kUnitB, primName, prim, &GEOHDR::NFAST,
+                            "NO POLYGONS IN GEOGRAPHIC FILE"))
     return overlay::failExit(nullptr);
   Range rangeP, rangeS;
   if (ranges) {

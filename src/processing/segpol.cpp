@@ -17,9 +17,9 @@
 #include "files/geompred.h"
 #include "files/stamps.h"
 #include "files/wafile.h"
+#include "processing/overlay.h"
 #include "processing/ovlcmd.h"
 #include "processing/ovlrun.h"
-#include "processing/overlay.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ void run(int32_t option) {
   if (overlay::outputIsInput(outName, {polyName, segName})) return overlay::failExit(nullptr);
 
   GEOHDR poly{}, segs{};
-  if (!overlay::openHolding(overlay::kUnitB, polyName, poly, &GEOHDR::NFAST, "NO POLYGONS IN GEOGRAPHIC FILE"))
+  if (!overlay::openHolding(overlay::kUnitB, polyName, poly, &GEOHDR::NFAST,
+                            "NO POLYGONS IN GEOGRAPHIC FILE"))
     return overlay::failExit(nullptr);
   Range polyRange, segRange;
   if (ranges) {
