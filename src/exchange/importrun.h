@@ -1,6 +1,7 @@
-// The end of a run of the imports that make a file: the body's failure, a
-// fault of the file layer among them, shown, and the file the failed run
-// made removed or left valid without attributes.
+// What the imports that make a file share: the new attribute file and its
+// item names, and the end of a run: the body's failure, a fault of the file
+// layer among them, shown, and the file the failed run made removed or left
+// valid without attributes.
 #pragma once
 
 #include <cstdint>
