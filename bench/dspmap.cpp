@@ -4,13 +4,10 @@
 // run; and the whole tarvo-batch run that opens the file, draws it and
 // writes the snapshot.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <QGuiApplication>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -27,7 +24,6 @@
 #include "files/filnam.h"
 #include "files/geofile.h"
 #include "files/namlst.h"
-#include "files/pathres.h"
 #include "files/wafile.h"
 #include "graphics/hilayer.h"
 #include "shell/gks.h"

@@ -2,13 +2,9 @@
 // (DEFQNT, PRPQNT, QNTATT, then DSPMAP 1) at 640 x 480, beside DSPMAP 1 alone
 // on the same classed map in the same run.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <QGuiApplication>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -24,8 +20,6 @@
 #include "common/mapcom.h"
 #include "exchange/entgeo.h"
 #include "files/filnam.h"
-#include "files/pathres.h"
-#include "shell/gks.h"
 #include "shell/headless/player.h"
 #include "shell/shell.h"
 
@@ -37,8 +31,6 @@ void WNDATT(int32_t&);
 void DEFQNT(int32_t&);
 void PRPQNT(int32_t&);
 void QNTATT(int32_t&);
-
-namespace fs = std::filesystem;
 
 namespace {
 

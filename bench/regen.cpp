@@ -3,14 +3,10 @@
 // sorting, packing, classes, the map, descriptions and legend) and redraws,
 // beside DSPMAP 1 alone on the same map in the same run.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <deque>
-#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -24,7 +20,6 @@
 #include "exchange/entatt.h"
 #include "exchange/entgeo.h"
 #include "files/filnam.h"
-#include "files/pathres.h"
 #include "shell/gks.h"
 #include "shell/headless/player.h"
 #include "shell/shell.h"
@@ -40,8 +35,6 @@ void WNDATT(int32_t&);
 void DEFQNT(int32_t&);
 void PRPQNT(int32_t&);
 void QNTATT(int32_t&);
-
-namespace fs = std::filesystem;
 
 namespace {
 
