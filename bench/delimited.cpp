@@ -19,6 +19,8 @@
 #include "exchange/entcom.h"
 #include "exchange/getval.h"
 
+#include "scratch.h"
+
 namespace {
 
 constexpr int kRows = 100000;
@@ -45,13 +47,9 @@ std::string row(int r) {
   return std::string(b, static_cast<size_t>(n)) + "\r\n";
 }
 
-struct Scratch {
-  std::filesystem::path dir;
+struct Scratch : ScratchDir {
   size_t bytes = 0;
-  Scratch() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tarvo-bench-delimited-XXXXXX").string();
-    dir = mkdtemp(tmpl.data());
-    std::filesystem::current_path(dir);
+  Scratch() : ScratchDir("delimited") {
     std::string all, head = "\"NAME\"";
     for (int v = 1; v <= kValues; ++v) head += ",\"VALUE " + std::to_string(v) + "\"";
     head += "\r\n";
@@ -73,10 +71,6 @@ struct Scratch {
                                "        s += sum(float(x) for x in row[1:])\n"
                                "print(s)\n";
     common::resetExecom();
-  }
-  ~Scratch() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 };
 

@@ -4,13 +4,10 @@
 // run; and the whole tarvo-batch run that opens the file, draws it and
 // writes the snapshot.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <QGuiApplication>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -27,20 +24,15 @@
 #include "files/filnam.h"
 #include "files/geofile.h"
 #include "files/namlst.h"
-#include "files/pathres.h"
 #include "files/wafile.h"
 #include "graphics/hilayer.h"
 #include "shell/gks.h"
 #include "shell/headless/player.h"
 #include "shell/shell.h"
 
-void RUNGKS(int32_t&);
-void NEWMAP(int32_t&);
-void WINDOW(int32_t&);
-void VIEW(int32_t&);
-void SPCLST(int32_t&);
-void SETLAY(int32_t&);
-void DSPMAP(int32_t&);
+#include "gridtext.h"
+#include "mapscene.h"
+
 void CLRDSP(int32_t&);
 
 namespace fs = std::filesystem;
@@ -55,67 +47,27 @@ struct Quiet : ui::Dialogs {
   void setTitle(const std::string&) override {}
 };
 
-std::string i10(long v) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%10ld", v);
-  return b;
-}
-std::string r10(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%10.4f", v);
-  return b;
-}
-
 // A 200 x 150 grid of zones, each a closed ring; 1,000,000 points in all.
 std::string gridText() {
-  std::string t = "GENERATED GRID\nMAP\n\n\nSEGMENTS\n" + i10(kZones) + "\n";
+  std::string t = gridtext::heading(kZones);
   t.reserve(30u << 20);
+  std::vector<std::pair<double, double>> points;
   for (int z = 0; z < kZones; ++z) {
     int ring = z < kZones / 3 ? 34 : 33;  // 10,000 x 34 + 20,000 x 33
-    char name[16];
-    std::snprintf(name, sizeof name, "Z%-9d", z);
-    double cx = (z % 200) * 10.0 + 5, cy = (z / 200) * 10.0 + 5;
-    t += i10(z + 1) + std::string(name, 10) + "OUTSIDE   " + i10(ring) + i10(0) + "\n";
-    int k = 0;
+    double cx = gridtext::cellX(z) + 5, cy = gridtext::cellY(z) + 5;
+    points.clear();
     for (int p = 0; p < ring; ++p) {
       double a = 6.283185307179586 * (p % (ring - 1)) / (ring - 1);
       double r = 4.0 + 0.8 * std::sin(5 * a);
-      t += r10(cx + r * std::cos(a)) + r10(cy + r * std::sin(a));
-      if (++k % 4 == 0) t += "\n";
+      points.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
     }
-    if (k % 4) t += "\n";
+    gridtext::appendSegment(t, z, points);
   }
-  auto name = [](int z) {
-    char b[16];
-    std::snprintf(b, sizeof b, "Z%-9d", z);
-    return std::string(b, 10);
-  };
-  t += "ZONES\n" + i10(kZones) + "\n";
-  for (int z = 0; z < kZones; ++z) t += name(z) + i10(1) + i10(0) + "\n" + i10(z + 1) + "\n";
-  t += "POLYGONS\n" + i10(kZones) + "\n";
-  for (int z = 0; z < kZones; ++z) {
-    double cx = (z % 200) * 10.0 + 5, cy = (z / 200) * 10.0 + 5;
-    t += i10(z + 1) + name(z) + i10(1) + i10(0) + "\n" + r10(cx - 5) + r10(cx + 5) + r10(cy - 5) + r10(cy + 5) +
-         r10(0) + r10(0) + r10(0) + "\n" + i10(z + 1) + "\n";
-  }
+  gridtext::appendZonesAndPolygons(t, kZones, 0, 10);
   return t;
 }
 
-std::string sysdir() {
-  if (const char* e = std::getenv("TARVO_SYSDIR")) return e;
-  return (fs::read_symlink("/proc/self/exe").parent_path() / "sysdir").string();
-}
-
-void put(char* slot, int n, const std::string& s) {
-  std::memset(slot, ' ', n);
-  std::memcpy(slot, s.data(), std::min<size_t>(n, s.size()));
-}
-
-bool run(void (*cmd)(int32_t&), int32_t op) {
-  EXECOM.TSKOK = 1;
-  cmd(op);
-  return EXECOM.TSKOK == 1;
-}
+using mapscene::run;
 
 struct Scene {
   fs::path dir;
@@ -132,32 +84,13 @@ struct Scene {
 Scene& scene() {
   static Scene s;
   if (!s.dir.empty()) return s;
-  static int argc = 1;
-  static char name[] = "bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-  s.dir = fs::temp_directory_path() / ("tarvo-bench-map-" + std::to_string(getpid()));
-  fs::create_directories(s.dir);
-  fs::current_path(s.dir);
-  files::setSystemDirectory(sysdir());
+  s.dir = mapscene::start("map");
   ui::setDialogs(&s.quiet);
   std::ofstream("GRID.DAT") << gridText();
   exchange::importGeographic(1, "GRID.DAT", "GRID.GEO", exchange::geoReaderFor(1));
   if (EXECOM.TSKOK != 1) return s;
-  s.player = std::make_unique<shell::ScriptPlayer>(std::vector<shell::Action>{}, s.sink, 640, 480);
-  shell::setBackend(s.player.get());
-  INITGRAPHICS();
-  put(filnam::inputFull(1), 50, "\\TARVO\\DEFAULT.DEV");
-  state(st::MTPROG) = 12;
-  EXECOM.MPIXELS = 640, EXECOM.MLINES = 480, EXECOM.MNOLUT = 256;
-  if (!run(RUNGKS, 1) || !run(RUNGKS, 11) || !run(NEWMAP, 1)) return s;
-  put(filnam::inputBase(5), 40, "GRID");
-  put(filnam::inputFull(5), 50, "GRID.GEO");
-  for (int32_t op : {2}) run(WINDOW, op);
-  run(VIEW, 11);
-  for (int32_t op : {1, 101, 202}) run(SPCLST, op);
-  for (int32_t op : {1, 2, 10}) run(SETLAY, op);
+  if (!mapscene::openDisplay(s.player, s.sink, 1)) return s;
+  mapscene::showGrid({1, 101, 202});
   // The same polygons in memory, with the colours and items DSPMAP gives them.
   int32_t status = 0;
   GEORHD(EXECOM.LUNGEO, -1, "GRID.GEO", status);
@@ -184,9 +117,7 @@ void BM_DspmapWholeMap(benchmark::State& state) {
   Scene& s = scene();
   if (!s.ok) return state.SkipWithError("no scene");
   for (auto _ : state) {
-    GETDRAWDC();
-    if (!run(DSPMAP, 1)) state.SkipWithError("DSPMAP failed");
-    RELDRAWDC();
+    if (!mapscene::drawMap()) state.SkipWithError("DSPMAP failed");
   }
   state.SetItemsProcessed(state.iterations() * kPoints);
 }
@@ -226,8 +157,9 @@ void BM_BatchRunToSnapshot(benchmark::State& state) {
                                       "menu \"Map\" \"Items\"\npick \"All zones\"\n"
                                       "menu \"Map\" \"Layout\"\npick \"One region of zones\"\n"
                                       "menu \"Map\" \"Draw map\"\nsnapshot \"grid.png\"\n";
-  std::string cmd = "cd '" + s.dir.string() + "' && TARVO_SYSDIR='" + sysdir() +
-                    "' QT_QPA_PLATFORM=offscreen '" + bin.string() + "' --transcript t.txt map.tbs 2>/dev/null";
+  std::string cmd = "cd '" + s.dir.string() + "' && TARVO_SYSDIR='" + mapscene::sysdir() +
+                    "' QT_QPA_PLATFORM=offscreen '" + bin.string() +
+                    "' --transcript t.txt map.tbs 2>/dev/null";
   for (auto _ : state) {
     fs::remove(s.dir / "TARVO.MEN");
     auto t0 = std::chrono::steady_clock::now();

@@ -20,6 +20,9 @@
 #include "exchange/entgeo.h"
 #include "files/filnam.h"
 
+#include "ratios.h"
+#include "scratch.h"
+
 namespace {
 
 constexpr int kPolygons = 30000;
@@ -51,13 +54,9 @@ struct File {
   ~File() { std::fclose(f); }
 };
 
-struct Scratch {
-  std::filesystem::path dir;
+struct Scratch : ScratchDir {
   bool ogr = false;
-  Scratch() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tarvo-bench-exchange-XXXXXX").string();
-    dir = mkdtemp(tmpl.data());
-    std::filesystem::current_path(dir);
+  Scratch() : ScratchDir("exchange") {
     ogr = std::system("ogr2ogr --version > /dev/null 2>&1") == 0;
     double x, y;
     {
@@ -105,10 +104,6 @@ struct Scratch {
       std::fputs("0,0\n", r.f);
     }
     common::resetExecom();
-  }
-  ~Scratch() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 };
 
@@ -162,16 +157,6 @@ BENCHMARK(BM_Idrisi)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SasFixed)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SasFree)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OgrGeoJson)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-class Ratios : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> ms;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.iterations > 0 && !r.error_occurred) ms[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 }  // namespace
 

@@ -16,6 +16,9 @@
 #include "exchange/entgeo.h"
 #include "exchange/textlines.h"
 
+#include "gridtext.h"
+#include "scratch.h"
+
 namespace {
 
 constexpr int kZones = 30000;
@@ -26,63 +29,30 @@ struct Quiet : ui::Dialogs {
   void setTitle(const std::string&) override {}
 };
 
-std::string i10(long v) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%10ld", v);
-  return b;
-}
-
-std::string r10(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%10.4f", v);
-  return b;
-}
-
 // A grid of zones, each one polygon of one closed segment.
 std::string makeText() {
-  std::string t = "GENERATED GRID\nMAP\n\n\nSEGMENTS\n" + i10(kZones) + "\n";
+  std::string t = gridtext::heading(kZones);
   t.reserve(30u << 20);
-  auto name = [](int z) {
-    char b[16];
-    std::snprintf(b, sizeof b, "Z%-9d", z);
-    return std::string(b, 10);
-  };
+  std::vector<std::pair<double, double>> points;
   for (int z = 0; z < kZones; ++z) {
-    double cx = (z % 200) * 10.0, cy = (z / 200) * 10.0;
-    t += i10(z + 1) + name(z) + "OUTSIDE   " + i10(kRing) + i10(0) + "\n";
-    int k = 0;
+    double cx = gridtext::cellX(z), cy = gridtext::cellY(z);
+    points.clear();
     for (int p = 0; p < kRing; ++p) {
       double a = 6.283185307179586 * (p % (kRing - 1)) / (kRing - 1);
-      t += r10(cx + 4.0 * std::cos(a)) + r10(cy + 4.0 * std::sin(a));
-      if (++k % 4 == 0) t += "\n";
+      points.emplace_back(cx + 4.0 * std::cos(a), cy + 4.0 * std::sin(a));
     }
-    if (k % 4) t += "\n";
+    gridtext::appendSegment(t, z, points);
   }
-  t += "ZONES\n" + i10(kZones) + "\n";
-  for (int z = 0; z < kZones; ++z) t += name(z) + i10(1) + i10(0) + "\n" + i10(z + 1) + "\n";
-  t += "POLYGONS\n" + i10(kZones) + "\n";
-  for (int z = 0; z < kZones; ++z) {
-    double cx = (z % 200) * 10.0, cy = (z / 200) * 10.0;
-    t += i10(z + 1) + name(z) + i10(1) + i10(0) + "\n" + r10(cx - 4) + r10(cx + 4) + r10(cy - 4) + r10(cy + 4) +
-         r10(0) + r10(0) + r10(0) + "\n" + i10(z + 1) + "\n";
-  }
+  gridtext::appendZonesAndPolygons(t, kZones, -4, 4);
   return t;
 }
 
-struct Scratch {
-  std::filesystem::path dir;
+struct Scratch : ScratchDir {
   std::string text;
-  Scratch() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tarvo-bench-import-XXXXXX").string();
-    dir = mkdtemp(tmpl.data());
-    std::filesystem::current_path(dir);
+  Scratch() : ScratchDir("import") {
     text = makeText();
     std::ofstream("GRID.DAT", std::ios::binary) << text;
     common::resetExecom();
-  }
-  ~Scratch() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 };
 

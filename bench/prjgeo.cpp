@@ -19,6 +19,8 @@
 #include "files/wafile.h"
 #include "processing/doproj.h"
 
+#include "scratch.h"
+
 extern "C" void gctp(double* incoor, long* insys, long* inzone, double* inparm, long* inunit, long* inspheroid,
                      long* ipr, char* efile, long* jpr, char* pfile, double* outcoor, long* outsys, long* outzone,
                      double* outparm, long* outunit, long* outspheroid, char* fn27, char* fn83, long* iflg);
@@ -43,13 +45,9 @@ void slot(char* s, const std::string& name) {
   std::memcpy(s, name.data(), name.size());
 }
 
-struct Scratch {
-  std::filesystem::path dir;
+struct Scratch : ScratchDir {
   std::vector<float> x, y;
-  Scratch() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tarvo-bench-prjgeo-XXXXXX").string();
-    dir = mkdtemp(tmpl.data());
-    std::filesystem::current_path(dir);
+  Scratch() : ScratchDir("prjgeo") {
     common::resetExecom();
     // Wandering lines across zone 33 (12E to 18E, 35N to 60N), in degrees.
     std::memset(&GEOCUR, 0, sizeof GEOCUR);
@@ -83,10 +81,6 @@ struct Scratch {
     std::FILE* f = std::fopen("POINTS.TXT", "w");
     for (size_t i = 0; i < x.size(); ++i) std::fprintf(f, "%.7g %.7g\n", x[i], y[i]);
     std::fclose(f);
-  }
-  ~Scratch() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 };
 

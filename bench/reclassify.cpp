@@ -2,13 +2,9 @@
 // (DEFQNT, PRPQNT, QNTATT, then DSPMAP 1) at 640 x 480, beside DSPMAP 1 alone
 // on the same classed map in the same run.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <QGuiApplication>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -24,25 +20,17 @@
 #include "common/mapcom.h"
 #include "exchange/entgeo.h"
 #include "files/filnam.h"
-#include "files/pathres.h"
-#include "shell/gks.h"
 #include "shell/headless/player.h"
 #include "shell/shell.h"
 
-void RUNGKS(int32_t&);
-void NEWMAP(int32_t&);
-void WINDOW(int32_t&);
-void VIEW(int32_t&);
-void SPCLST(int32_t&);
-void SETLAY(int32_t&);
-void DSPMAP(int32_t&);
+#include "gridtext.h"
+#include "mapscene.h"
+
 void SRTATT(int32_t&);
 void WNDATT(int32_t&);
 void DEFQNT(int32_t&);
 void PRPQNT(int32_t&);
 void QNTATT(int32_t&);
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -54,57 +42,7 @@ struct Quiet : ui::Dialogs {
   void showList() override {}
 };
 
-std::string i10(long v) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%10ld", v);
-  return b;
-}
-std::string r10(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%10.4f", v);
-  return b;
-}
-std::string name(int z) {
-  char b[16];
-  std::snprintf(b, sizeof b, "Z%-9d", z);
-  return std::string(b, 10);
-}
-
-// A 200 x 150 grid of square zones.
-std::string gridText() {
-  std::string t = "GENERATED GRID\nMAP\n\n\nSEGMENTS\n" + i10(kZones) + "\n";
-  for (int z = 0; z < kZones; ++z) {
-    double x = (z % 200) * 10.0, y = (z / 200) * 10.0;
-    t += i10(z + 1) + name(z) + "OUTSIDE   " + i10(5) + i10(0) + "\n";
-    t += r10(x) + r10(y) + r10(x) + r10(y + 9) + r10(x + 9) + r10(y + 9) + r10(x + 9) + r10(y) + "\n" + r10(x) +
-         r10(y) + "\n";
-  }
-  t += "ZONES\n" + i10(kZones) + "\n";
-  for (int z = 0; z < kZones; ++z) t += name(z) + i10(1) + i10(0) + "\n" + i10(z + 1) + "\n";
-  t += "POLYGONS\n" + i10(kZones) + "\n";
-  for (int z = 0; z < kZones; ++z) {
-    double x = (z % 200) * 10.0, y = (z / 200) * 10.0;
-    t += i10(z + 1) + name(z) + i10(1) + i10(0) + "\n" + r10(x) + r10(x + 9) + r10(y) + r10(y + 9) + r10(0) +
-         r10(0) + r10(0) + "\n" + i10(z + 1) + "\n";
-  }
-  return t;
-}
-
-std::string sysdir() {
-  if (const char* e = std::getenv("TARVO_SYSDIR")) return e;
-  return (fs::read_symlink("/proc/self/exe").parent_path() / "sysdir").string();
-}
-
-void put(char* slot, int n, const std::string& s) {
-  std::memset(slot, ' ', n);
-  std::memcpy(slot, s.data(), std::min<size_t>(n, s.size()));
-}
-
-bool run(void (*cmd)(int32_t&), int32_t op) {
-  EXECOM.TSKOK = 1;
-  cmd(op);
-  return EXECOM.TSKOK == 1;
-}
+using mapscene::run;
 
 struct Scene {
   Quiet quiet;
@@ -118,32 +56,14 @@ Scene& scene() {
   static bool made = false;
   if (made) return s;
   made = true;
-  static int argc = 1;
-  static char argv0[] = "bench";
-  static char* argv[] = {argv0, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-  fs::path dir = fs::temp_directory_path() / ("tarvo-bench-classes-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  fs::current_path(dir);
-  files::setSystemDirectory(sysdir());
+  mapscene::start("classes");
   ui::setDialogs(&s.quiet);
-  std::ofstream("GRID.DAT") << gridText();
+  // A 200 x 150 grid of square zones.
+  std::ofstream("GRID.DAT") << gridtext::squareGrid(kZones);
   exchange::importGeographic(1, "GRID.DAT", "GRID.GEO", exchange::geoReaderFor(1));
   if (EXECOM.TSKOK != 1) return s;
-  s.player = std::make_unique<shell::ScriptPlayer>(std::vector<shell::Action>{}, s.sink, 640, 480);
-  shell::setBackend(s.player.get());
-  INITGRAPHICS();
-  put(filnam::inputFull(1), 50, "\\TARVO\\DEFAULT.DEV");
-  state(st::MTPROG) = 12;
-  EXECOM.MPIXELS = 640, EXECOM.MLINES = 480, EXECOM.MNOLUT = 256;
-  if (!run(RUNGKS, 1) || !run(RUNGKS, 11) || !run(NEWMAP, 2)) return s;
-  put(filnam::inputBase(5), 40, "GRID");
-  put(filnam::inputFull(5), 50, "GRID.GEO");
-  run(WINDOW, 2);
-  run(VIEW, 11);
-  for (int32_t op : {1, 101, 102, 202}) run(SPCLST, op);
-  for (int32_t op : {1, 2, 10}) run(SETLAY, op);
+  if (!mapscene::openDisplay(s.player, s.sink, 2)) return s;
+  mapscene::showGrid({1, 101, 102, 202});
   // The attribute record as GETATT and GETNUM leave it: one value per zone.
   std::mt19937 rng(7);
   std::lognormal_distribution<float> d(8.0f, 1.2f);
@@ -171,9 +91,7 @@ void BM_ReclassifyAndRedraw(benchmark::State& state) {
   int64_t i = 0;
   for (auto _ : state) {
     if (!reclassify(i++)) state.SkipWithError("classification failed");
-    GETDRAWDC();
-    if (!run(DSPMAP, 1)) state.SkipWithError("DSPMAP failed");
-    RELDRAWDC();
+    if (!mapscene::drawMap()) state.SkipWithError("DSPMAP failed");
   }
 }
 BENCHMARK(BM_ReclassifyAndRedraw)->Unit(benchmark::kMillisecond);
@@ -191,9 +109,7 @@ void BM_RedrawOnly(benchmark::State& state) {
   Scene& s = scene();
   if (!s.ok || !reclassify(0)) return state.SkipWithError("no scene");
   for (auto _ : state) {
-    GETDRAWDC();
-    if (!run(DSPMAP, 1)) state.SkipWithError("DSPMAP failed");
-    RELDRAWDC();
+    if (!mapscene::drawMap()) state.SkipWithError("DSPMAP failed");
   }
 }
 BENCHMARK(BM_RedrawOnly)->Unit(benchmark::kMillisecond);

@@ -16,6 +16,9 @@
 #include "exchange/wk1lib.h"
 #include "files/filnam.h"
 
+#include "ratios.h"
+#include "scratch.h"
+
 void ENT123(int32_t&);
 
 namespace {
@@ -48,13 +51,9 @@ void label(int col, int row, const std::string& text) {
   WK1WRT();
 }
 
-struct Scratch {
-  std::filesystem::path dir;
+struct Scratch : ScratchDir {
   Quiet quiet;
-  Scratch() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tarvo-bench-wk1-XXXXXX").string();
-    dir = mkdtemp(tmpl.data());
-    std::filesystem::current_path(dir);
+  Scratch() : ScratchDir("wk1") {
     common::resetExecom();
     ui::setDialogs(&quiet);
     WK1OPN(1, "BIG.WK1", "UNKNOWN");
@@ -81,11 +80,7 @@ struct Scratch {
     slot(filnam::inputBase(27), filnam::kBase, "BIG");
     slot(filnam::outputFull(3), filnam::kFull, "BIG.ATT");
   }
-  ~Scratch() {
-    ui::setDialogs(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
+  ~Scratch() { ui::setDialogs(nullptr); }
 };
 
 Scratch& scratch() {
@@ -134,16 +129,6 @@ void BM_SsconvertToCsv(benchmark::State& state) {
       state.SkipWithError("ssconvert failed");
 }
 BENCHMARK(BM_SsconvertToCsv)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-
-class Ratios : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> ms;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.iterations > 0 && !r.error_occurred) ms[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 }  // namespace
 

@@ -12,13 +12,14 @@
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "common/tskban.h"
+#include "exchange/importrun.h"
 #include "exchange/stdfields.h"
 #include "exchange/textlines.h"
 #include "files/attfile.h"
+#include "files/filnam.h"
 #include "files/pathres.h"
 #include "files/textutil.h"
 #include "files/wafile.h"
-#include "files/filnam.h"
 
 namespace exchange {
 
@@ -44,14 +45,11 @@ class AttributeImport {
   void run() {
     bool ok = false;
     try {
-      ok = body();
-    } catch (const WaError& e) {
-      message_ = e.what();
+      ok = attemptImport([this] { return body(); }, message_);
     } catch (const fortran::TextFault& e) {
       message_ = e.what();
     }
-    if (ok) EXECOM.TSKOK = 1;
-    else failure();
+    endImport(ok, message_, created_, [this] { leaveEmpty(); });
   }
 
  private:
@@ -108,11 +106,7 @@ class AttributeImport {
     std::string flat;
     flat.reserve(names.size() * 16);
     for (const std::string& n : names) flat += n + "      ";
-    wa = 33;
-    WAPUTC(unit_, flat.data(), static_cast<int32_t>(flat.size()), wa);
-    h.NITEMS = nitem;
-    h.ATWREC = wa;
-    h.ATSIZE = 11 + nitem;
+    writeItemNames(unit_, flat.data(), nitem);
     namesWritten_ = true;
 
     std::vector<float> values(static_cast<size_t>(nitem));
@@ -143,27 +137,23 @@ class AttributeImport {
     return true;
   }
 
-  // The message, and a file made in this run left valid without attributes.
-  void failure() {
-    SHWMSG(message_);
-    if (created_) {
-      SHWMSG("FAULTY ATTRIBUTE FILE  NOT USABLE");
-      ATTHDR& h = ATTCOM.HDR;
-      h.NATTR = 0;
-      if (!namesWritten_) {
-        h.NITEMS = 0;
-        h.ATWREC = 33;
-        h.ATSIZE = 11;
-      }
-      try {
-        int32_t wa = 1;
-        ATTWHD(unit_, wa);
-        WACLOS(unit_);
-      } catch (const WaError& e) {
-        logLine(std::string(" ") + e.what());
-      }
+  // The file made in this run left valid without attributes.
+  void leaveEmpty() {
+    SHWMSG("FAULTY ATTRIBUTE FILE  NOT USABLE");
+    ATTHDR& h = ATTCOM.HDR;
+    h.NATTR = 0;
+    if (!namesWritten_) {
+      h.NITEMS = 0;
+      h.ATWREC = 33;
+      h.ATSIZE = 11;
     }
-    EXECOM.TSKOK = 0;
+    try {
+      int32_t wa = 1;
+      ATTWHD(unit_, wa);
+      WACLOS(unit_);
+    } catch (const WaError& e) {
+      logLine(std::string(" ") + e.what());
+    }
   }
 
   std::string input_, output_;

@@ -3,7 +3,6 @@
 // file it made when one fails; its records carry zone type 0. Option 2
 // writes the text only once every area has been read.
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "common/tskban.h"
+#include "exchange/importrun.h"
 #include "exchange/stdfields.h"
 #include "exchange/textlines.h"
 #include "files/cmbfile.h"
@@ -30,28 +30,8 @@ std::string name10(const char* p) { return std::string(p, 10); }
 class AreasFromText {
  public:
   void run() {
-    bool ok = false;
-    try {
-      ok = body();
-    } catch (const WaError& e) {
-      message_ = e.what();
-    }
-    if (ok) {
-      EXECOM.TSKOK = 1;
-      return;
-    }
-    SHWMSG(message_);
-    if (created_) {
-      try {
-        WACLOS(unit_);
-      } catch (const WaError& e) {
-        logLine(std::string(" ") + e.what());
-      }
-      files::ResolvedPath path = files::resolvePath(output_);
-      std::error_code ec;
-      if (path.ok()) std::filesystem::remove(path.path, ec);
-    }
-    EXECOM.TSKOK = 0;
+    const bool ok = exchange::attemptImport([this] { return body(); }, message_);
+    exchange::endImport(ok, message_, created_, [this] { exchange::removeMadeFile(unit_, output_); });
   }
 
  private:

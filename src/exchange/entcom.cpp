@@ -18,6 +18,7 @@
 #include "common/seqfile.h"
 #include "common/tskban.h"
 #include "exchange/getval.h"
+#include "exchange/importrun.h"
 #include "files/attfile.h"
 #include "files/filnam.h"
 #include "files/namlst.h"
@@ -48,16 +49,10 @@ class Import {
   explicit Import(const DelimitedImport& job) : job_(job) {}
 
   void run() {
-    bool ok = false;
-    try {
-      ok = body();
-    } catch (const WaError& e) {
-      message_ = e.what();
-    }
+    const bool ok = attemptImport([this] { return body(); }, message_);
     delim::closeStream(kDataUnit());
     delim::closeStream(kDescUnit());
-    if (ok) EXECOM.TSKOK = 1;
-    else failure();
+    endImport(ok, message_, created_, [this] { leaveWithoutAttributes(unit_, namesWritten_); });
   }
 
  private:
@@ -194,28 +189,14 @@ class Import {
         static_cast<int32_t>(std::max<int64_t>(1, std::min<int64_t>(natt_, delimitedBudget / EXECOM.MAXITM)));
     if (!scanData(perPass)) return false;
 
-    unit_ = EXECOM.LUNDAT[0];
-    WAOPEN(unit_, job_.output, 2);
-    created_ = true;
-    std::memset(ATTCOM.ATTTTL, ' ', 80);
-    ATTHDR& h = ATTCOM.HDR;
-    h = ATTHDR{};
-    h.ATWNAM = 33;
-    h.ATWREC = 33;
-    h.ATSIZE = 11;
-    int32_t wa = 1;
-    ATTWHD(unit_, wa);
-    wa = 33;
-    WAPUTC(unit_, reinterpret_cast<const char*>(sorted_.data()), nitems_ * 16, wa);
-    h.NITEMS = nitems_;
-    h.ATWREC = wa;
-    h.ATSIZE = 11 + nitems_;
+    newAttributeFile(job_.output, unit_, created_);
+    writeItemNames(unit_, reinterpret_cast<const char*>(sorted_.data()), nitems_);
     namesWritten_ = true;
 
     SHWTTL(1, "PROCESS DESCRIPTIONS");
     GETTTL("ATTRIBUTE", ATTCOM.ATTTTL, "");
-    h.NATTR = natt_;
-    wa = 1;
+    ATTCOM.HDR.NATTR = natt_;
+    int32_t wa = 1;
     ATTWHD(unit_, wa);
 
     SHWTTL(1, "PROCESS DATA");
@@ -252,30 +233,6 @@ class Import {
     }
     WACLOS(unit_);
     return true;
-  }
-
-  // The message, and a file made in this run left valid without attributes.
-  void failure() {
-    SHWMSG(message_);
-    if (created_) {
-      SHWMSG("FAULTY ATTRIBUTE FILE NOT USABLE");
-      ATTHDR& h = ATTCOM.HDR;
-      h.NATTR = 0;
-      if (!namesWritten_) {
-        h.NITEMS = 0;
-        h.ATWREC = 33;
-        h.ATSIZE = 11;
-      }
-      try {
-        int32_t wa = 1;
-        ATTWHD(unit_, wa);
-        WACLOS(unit_);
-      } catch (const WaError& e) {
-        logLine(std::string(" ") + e.what());
-        WACLOS(unit_);
-      }
-    }
-    EXECOM.TSKOK = 0;
   }
 
   const DelimitedImport& job_;

@@ -15,6 +15,7 @@
 #include "common/seqfile.h"
 #include "common/tskban.h"
 #include "exchange/entcom.h"
+#include "exchange/importrun.h"
 #include "exchange/stdfields.h"
 #include "exchange/textlines.h"
 #include "files/attfile.h"
@@ -46,30 +47,9 @@ class LineSource : public fortran::RecordSource {
 class LammImport {
  public:
   void run() {
-    bool ok = false;
-    try {
-      ok = body();
-    } catch (const WaError& e) {
-      message_ = e.what();
-    }
-    if (ok) {
-      EXECOM.TSKOK = 1;
-      return;
-    }
-    SHWMSG(message_);
-    if (created_) {
-      SHWMSG("FAULTY ATTRIBUTE FILE NOT USABLE");
-      ATTCOM.HDR.NATTR = 0;
-      try {
-        int32_t wa = 1;
-        ATTWHD(unit_, wa);
-        WACLOS(unit_);
-      } catch (const WaError& e) {
-        logLine(std::string(" ") + e.what());
-        WACLOS(unit_);
-      }
-    }
-    EXECOM.TSKOK = 0;
+    const bool ok = exchange::attemptImport([this] { return body(); }, message_);
+    exchange::endImport(ok, message_, created_,
+                        [this] { exchange::leaveWithoutAttributes(unit_, namesWritten_); });
   }
 
  private:
@@ -119,27 +99,14 @@ class LammImport {
     LineSource source(content);
     if (!start(source, true)) return false;
 
-    unit_ = EXECOM.LUNDAT[0];
-    WAOPEN(unit_, std::string(filnam::outputFull(3), filnam::kFull), 2);
-    created_ = true;
-    std::memset(ATTCOM.ATTTTL, ' ', 80);
-    ATTHDR& h = ATTCOM.HDR;
-    h = ATTHDR{};
-    h.ATWNAM = 33;
-    h.ATWREC = 33;
-    h.ATSIZE = 11;
-    int32_t wa = 1;
-    ATTWHD(unit_, wa);
+    exchange::newAttributeFile(std::string(filnam::outputFull(3), filnam::kFull), unit_, created_);
     names_.assign(static_cast<size_t>(nitem_), {});
     for (auto& n : names_) n.fill(' ');
-    wa = 33;
-    WAPUTC(unit_, names_[0].data(), 16 * nitem_, wa);
-    h.NITEMS = nitem_;
-    h.ATWREC = wa;
-    h.ATSIZE = 11 + nitem_;
+    exchange::writeItemNames(unit_, names_[0].data(), nitem_);
+    namesWritten_ = true;
     GETTTL("ATTRIBUTE", ATTCOM.ATTTTL, "");
-    h.NATTR = natt_;
-    wa = 1;
+    ATTCOM.HDR.NATTR = natt_;
+    int32_t wa = 1;
     ATTWHD(unit_, wa);
 
     const int32_t perPass =
@@ -175,7 +142,7 @@ class LammImport {
   std::vector<std::string> descriptions_;
   std::vector<std::array<char, 16>> names_;
   int32_t nitem_ = 0, natt_ = 0, unit_ = 0;
-  bool created_ = false;
+  bool created_ = false, namesWritten_ = false;
 };
 
 }  // namespace

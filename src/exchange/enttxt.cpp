@@ -3,7 +3,6 @@
 // failed run removes the file it made.
 #include <array>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "common/tskban.h"
+#include "exchange/importrun.h"
 #include "exchange/stdfields.h"
 #include "exchange/textlines.h"
 #include "files/filnam.h"
@@ -28,28 +28,8 @@ bool header(std::string_view line) { return !line.empty() && line[0] == '$'; }
 class TextImport {
  public:
   void run() {
-    bool ok = false;
-    try {
-      ok = body();
-    } catch (const WaError& e) {
-      message_ = e.what();
-    }
-    if (ok) {
-      EXECOM.TSKOK = 1;
-      return;
-    }
-    SHWMSG(message_);
-    if (created_) {
-      try {
-        WACLOS(unit_);
-      } catch (const WaError& e) {
-        logLine(std::string(" ") + e.what());
-      }
-      files::ResolvedPath path = files::resolvePath(output_);
-      std::error_code ec;
-      if (path.ok()) std::filesystem::remove(path.path, ec);
-    }
-    EXECOM.TSKOK = 0;
+    const bool ok = exchange::attemptImport([this] { return body(); }, message_);
+    exchange::endImport(ok, message_, created_, [this] { exchange::removeMadeFile(unit_, output_); });
   }
 
  private:

@@ -17,6 +17,7 @@
 #include "files/dumps.h"
 #include "files/geofile.h"
 #include "processing/bldcom.h"
+#include "processing/bldsection.h"
 #include "processing/bldtext.h"
 
 namespace bld {
@@ -141,13 +142,7 @@ void FC6X(int32_t& status, std::vector<std::string>& out) {
   const int32_t mode = text::coordinateMode(win);
   text::header(out, win, mode);
   out.push_back(fortran::line("(5I10)", {BLDCOM.proj, BLDCOM.ztype, BLDCOM.JNTOL}));
-  out.push_back("ZONES");
-  out.push_back(fortran::formatI(nzone, 10));
-  if (nzone < 1) {
-    SHWMSG("NO ZONES GENERATED");
-    status = 61;
-    return;
-  }
+  if (!text::section(out, "ZONES", nzone, "NO ZONES GENERATED", 61, status)) return;
   // Feature codes of the input's zones, by the first zone of each name.
   std::unordered_map<std::string, std::vector<int32_t>> codes;
   if (!(h.FCMIN[0] == 0 && h.FCMAX[0] == 0)) {
@@ -170,13 +165,7 @@ void FC6X(int32_t& status, std::vector<std::string>& out) {
     if (!fc.empty()) text::ints8(out, fc);
     text::ints8(out, list);
   }
-  out.push_back("POLYGONS");
-  out.push_back(fortran::formatI(npoly, 10));
-  if (npoly < 1) {
-    SHWMSG("NO POLYGONS ON OUTPUT FILE");
-    status = 62;
-    return;
-  }
+  if (!text::section(out, "POLYGONS", npoly, "NO POLYGONS ON OUTPUT FILE", 62, status)) return;
   for (int32_t n = 1; n <= BLDCOM.npolrec; ++n) {
     const BldPol& p = SCR.pol[static_cast<size_t>(n)];
     if (!p.out) continue;
@@ -186,13 +175,7 @@ void FC6X(int32_t& status, std::vector<std::string>& out) {
     out.push_back(text::reals(g, 6, mode) + text::area10(std::fabs(p.POLARE)));
     text::ints8(out, p.PPTRS);
   }
-  out.push_back("SEGMENTS");
-  out.push_back(fortran::formatI(nseg, 10));
-  if (nseg < 1) {
-    SHWMSG("NO SEGMENTS ON OUTPUT FILE");
-    status = 63;
-    return;
-  }
+  if (!text::section(out, "SEGMENTS", nseg, "NO SEGMENTS ON OUTPUT FILE", 63, status)) return;
   int32_t unused = 0;
   for (size_t s = 0; s < SCR.seg.size(); ++s) {
     const SegMst& m = SCR.seg[s];

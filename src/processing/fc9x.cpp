@@ -13,6 +13,7 @@
 #include "files/dumps.h"
 #include "files/geofile.h"
 #include "processing/bldcom.h"
+#include "processing/bldsection.h"
 #include "processing/bldtext.h"
 
 namespace bld {
@@ -68,13 +69,7 @@ void FC9X(int32_t& status, std::vector<std::string>& out) {
   const int32_t mode = text::coordinateMode(win);
   text::header(out, win, mode);
   out.push_back(fortran::line("(2I10)", {BLDCOM.proj, BLDCOM.ztype}));
-  out.push_back("LINES");
-  out.push_back(fortran::formatI(nline, 10));
-  if (nline < 1) {
-    SHWMSG("NO LINES GENERATED");
-    status = 61;
-    return;
-  }
+  if (!text::section(out, "LINES", nline, "NO LINES GENERATED", 61, status)) return;
   for (int32_t z = 1; z <= BLDCOM.NNAMES; ++z) {
     const ZonMst& r = SCR.zon[static_cast<size_t>(z - 1)];
     if (r.NSEGZ < 1) continue;
@@ -82,13 +77,7 @@ void FC9X(int32_t& status, std::vector<std::string>& out) {
     out.push_back(text::reals(own[static_cast<size_t>(z - 1)].data(), 4, mode));
     text::ints8(out, r.MSPTRS);
   }
-  out.push_back("SEGMENTS");
-  out.push_back(fortran::formatI(nseg, 10));
-  if (nseg < 1) {
-    SHWMSG("NO SEGMENTS ON OUTPUT FILE");
-    status = 63;
-    return;
-  }
+  if (!text::section(out, "SEGMENTS", nseg, "NO SEGMENTS ON OUTPUT FILE", 63, status)) return;
   for (int32_t z = 1; z <= BLDCOM.NNAMES; ++z) {
     const ZonMst& r = SCR.zon[static_cast<size_t>(z - 1)];
     if (r.NSEGZ < 1) continue;

@@ -18,6 +18,7 @@
 #include "files/stamps.h"
 #include "files/wafile.h"
 #include "processing/ovlcmd.h"
+#include "processing/ovlrun.h"
 
 namespace {
 
@@ -32,12 +33,8 @@ GEOHDR gOut;
 
 void run(int32_t option) {
   gOut = GEOHDR{};
-  TSKBAN("PNTPOL");
-  SHWTTL(0, "INTERSECT POINTS & SIMPLE POLYGONS");
-  if (option != 1 && option != 10 && option != 11 && option != 101 && option != 111) {
-    SHWMSG("PARAM PNTPOL");
+  if (!overlay::startOverlay("PNTPOL", "INTERSECT POINTS & SIMPLE POLYGONS", option))
     return overlay::failExit(nullptr);
-  }
   const bool ranges = option == 11 || option == 111;
   const char* outName = filnam::outputFull(5);
   const char* polyName = filnam::inputFull(6);
@@ -48,29 +45,19 @@ void run(int32_t option) {
   out = GEOHDR{};
   std::memset(GEOTXT.FTITLE, ' ', 80);
   int32_t wa = 1;
-  WAOPEN(kOutUnit, std::string(outName, filnam::kFull), 2);
-  GEOCUR.HDR = out;
-  GEOWHD(kOutUnit, wa);
+  overlay::openOutput(outName, out, wa);
 
   GEOHDR poly{}, pts{};
-  int32_t status;
-  overlay::openInput(overlay::kUnitB, polyName, poly, status);
-  if (status != 0) return overlay::failExit(&out);
-  if (poly.NFAST < 1) {
-    SHWMSG("NO POLYGONS IN GEOGRAPHIC FILE");
+  if (!overlay::openHolding(overlay::kUnitB, polyName, poly, &GEOHDR::NFAST,
+                            "NO POLYGONS IN GEOGRAPHIC FILE"))
     return overlay::failExit(&out);
-  }
   Range polyRange, pointRange;
   if (ranges) {
     overlay::askRange("FIRST POLYGON FEATURE CODE", "LAST POLYGON FEATURE CODE", gPolyRange);
     polyRange = gPolyRange;
   }
-  overlay::openInput(overlay::kUnitC, pointName, pts, status);
-  if (status != 0) return overlay::failExit(&out);
-  if (pts.NPNT < 1) {
-    SHWMSG("NO POINTS IN GEOGRAPHIC FILE");
+  if (!overlay::openHolding(overlay::kUnitC, pointName, pts, &GEOHDR::NPNT, "NO POINTS IN GEOGRAPHIC FILE"))
     return overlay::failExit(&out);
-  }
   if (ranges) {
     overlay::askRange("FIRST POINTS FEATURE CODE", "LAST POINTS FEATURE CODE", gPointRange);
     pointRange = gPointRange;
@@ -150,24 +137,11 @@ void run(int32_t option) {
     out.NSNAM = n;
     if (n > 0) WAPUTC(kOutUnit, list[0], 16 * n, wa);
   }
-  GETTTL("POINTS GEOGRAPHIC", GEOTXT.FTITLE, "");
-  std::copy(window.w, window.w + 4, &out.WXMIN);
-  GEOCUR.HDR = out;
-  int32_t hwa = 1;
-  GEOWHD(kOutUnit, hwa);
-  WACLOS(kOutUnit);
-  WACLOS(overlay::kUnitB);
-  WACLOS(overlay::kUnitC);
+  overlay::finishOutput("POINTS GEOGRAPHIC", window, out);
 }
 
 }  // namespace
 
 void PNTPOL(int32_t& op) {
-  try {
-    run(op);
-  } catch (const WaError& e) {
-    logLine(std::string(" ") + e.what());
-    SHWMSG(e.what());
-    overlay::failExit(&gOut);
-  }
+  overlay::runCommand(run, op, gOut);
 }

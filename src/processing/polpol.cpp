@@ -22,8 +22,9 @@
 #include "files/pathres.h"
 #include "files/stamps.h"
 #include "files/wafile.h"
-#include "processing/ovlcmd.h"
 #include "processing/overlay.h"
+#include "processing/ovlcmd.h"
+#include "processing/ovlrun.h"
 #include "processing/polpol.h"
 
 namespace {
@@ -213,6 +214,24 @@ bool readZones(Run& r, const std::string& path) {
   return true;
 }
 
+// One step of a pair: the line (LX, LY, LN) cut by the polygon (PX, PY,
+// PN), snapped, compacted for a union, and its pieces written. A line the
+// cut takes past CAP points is passed over after the message. False when
+// writing fails.
+bool cutAndWrite(Run& r, const char* zone, int16_t* secuse, int32_t cap, const float* px, const float* py,
+                 int32_t pn, float* lx, float* ly, int32_t& ln) {
+  OVLWRK_t& w = OVLWRK;
+  int32_t status = 0;
+  POLSEG(px, py, pn, lx, ly, ln, w.LINSTA.data(), w.LINCLS.data(), r.tolx, r.toly, cap, status);
+  if (status == 99) {
+    SHWMSG("TOO MANY SEGMENTS GENERATED - IGNORED");
+    return true;
+  }
+  snapLine(r, lx, ly, w.LINCLS.data(), ln);
+  if (r.unionMode) compact(lx, ly, w.LINCLS.data(), ln);
+  return writePieces(r, zone, px, py, pn, lx, ly, w.LINCLS.data(), ln, secuse);
+}
+
 void run(int32_t option) {
   TSKBAN("POLPOL");
   SHWTTL(0, "INTERSECT POLYGONS & SIMPLE POLYGONS");
@@ -232,24 +251,16 @@ void run(int32_t option) {
   if (overlay::outputIsInput(outName, {primName, secName})) return overlay::failExit(nullptr);
 
   GEOHDR prim{}, sec{};
-  int32_t status;
-  overlay::openInput(overlay::kUnitB, primName, prim, status);
-  if (status != 0) return overlay::failExit(nullptr);
-  if (prim.NFAST < 1) {
-    SHWMSG("NO POLYGONS IN GEOGRAPHIC FILE");
+  if (!overlay::openHolding(overlay::kUnitB, primName, prim, &GEOHDR::NFAST,
+                            "NO POLYGONS IN GEOGRAPHIC FILE"))
     return overlay::failExit(nullptr);
-  }
   Range rangeP, rangeS;
   if (ranges) {
     overlay::askRange("FIRST PRIMARY POLYGON FEATURE CODE", "LAST PRIMARY POLYGON FEATURE CODE", gRangeP);
     rangeP = gRangeP;
   }
-  overlay::openInput(overlay::kUnitC, secName, sec, status);
-  if (status != 0) return overlay::failExit(nullptr);
-  if (sec.NFAST < 1) {
-    SHWMSG("NO POLYGONS IN GEOGRAPHIC FILE");
+  if (!overlay::openHolding(overlay::kUnitC, secName, sec, &GEOHDR::NFAST, "NO POLYGONS IN GEOGRAPHIC FILE"))
     return overlay::failExit(nullptr);
-  }
   if (ranges) {
     overlay::askRange("FIRST SECONDARY POLYGONS FEATURE CODE", "LAST SECONDARY POLYGONS FEATURE CODE", gRangeS);
     rangeS = gRangeS;
@@ -283,9 +294,7 @@ void run(int32_t option) {
   GEOHDR& out = gOut;
   out = sec;
   r.wa = 1;
-  WAOPEN(kOutUnit, std::string(outName, filnam::kFull), 2);
-  GEOCUR.HDR = out;
-  GEOWHD(kOutUnit, r.wa);
+  overlay::openOutput(outName, out, r.wa);
   const std::string zonePath = polpol::zoneListPath();
   if (!seq::open(kZoneUnit, zonePath, seq::Mode::Write)) {
     SHWMSG("CANNOT OPEN ZONE LIST FILE " + std::string(polpol::kZoneList));
@@ -344,32 +353,16 @@ void run(int32_t option) {
         w.NLINB = na;
         std::copy(a.x.begin(), a.x.end(), w.XLINB.begin());
         std::copy(a.y.begin(), a.y.end(), w.YLINB.begin());
-        POLSEG(w.XPOLA.data(), w.YPOLA.data(), w.NPOLA, w.XLINB.data(), w.YLINB.data(), w.NLINB, w.LINSTA.data(),
-               w.LINCLS.data(), r.tolx, r.toly, cap, status);
-        if (status == 99) {
-          SHWMSG("TOO MANY SEGMENTS GENERATED - IGNORED");
-        } else {
-          snapLine(r, w.XLINB.data(), w.YLINB.data(), w.LINCLS.data(), w.NLINB);
-          if (r.unionMode) compact(w.XLINB.data(), w.YLINB.data(), w.LINCLS.data(), w.NLINB);
-          if (!writePieces(r, zone, w.XPOLA.data(), w.YPOLA.data(), w.NPOLA, w.XLINB.data(), w.YLINB.data(),
-                           w.LINCLS.data(), w.NLINB, &w.SECUSE[e]))
-            return fail();
-        }
+        if (!cutAndWrite(r, zone, &w.SECUSE[e], cap, w.XPOLA.data(), w.YPOLA.data(), w.NPOLA, w.XLINB.data(),
+                         w.YLINB.data(), w.NLINB))
+          return fail();
         // Second step: B's boundary cut by A; the arrays change roles.
         if (EXECOM.DBGLEV > 2 && r.unionMode) logLine("UNION-SEGS-2");
         w.NLINB = na;
         std::copy(a.x.begin(), a.x.end(), w.XLINB.begin());
         std::copy(a.y.begin(), a.y.end(), w.YLINB.begin());
-        POLSEG(w.XLINB.data(), w.YLINB.data(), w.NLINB, w.XPOLA.data(), w.YPOLA.data(), w.NPOLA, w.LINSTA.data(),
-               w.LINCLS.data(), r.tolx, r.toly, cap, status);
-        if (status == 99) {
-          SHWMSG("TOO MANY SEGMENTS GENERATED - IGNORED");
-          continue;
-        }
-        snapLine(r, w.XPOLA.data(), w.YPOLA.data(), w.LINCLS.data(), w.NPOLA);
-        if (r.unionMode) compact(w.XPOLA.data(), w.YPOLA.data(), w.LINCLS.data(), w.NPOLA);
-        if (!writePieces(r, zone, w.XLINB.data(), w.YLINB.data(), w.NLINB, w.XPOLA.data(), w.YPOLA.data(),
-                         w.LINCLS.data(), w.NPOLA, &w.SECUSE[e]))
+        if (!cutAndWrite(r, zone, &w.SECUSE[e], cap, w.XLINB.data(), w.YLINB.data(), w.NLINB, w.XPOLA.data(),
+                         w.YPOLA.data(), w.NPOLA))
           return fail();
       }
     }
@@ -410,14 +403,7 @@ void run(int32_t option) {
     SHWMSG("CANNOT OPEN ZONE LIST FILE " + std::string(polpol::kZoneList));
     return fail();
   }
-  GETTTL("POLYGONS GEOGRAPHIC", GEOTXT.FTITLE, "");
-  std::copy(r.window.w, r.window.w + 4, &out.WXMIN);
-  GEOCUR.HDR = out;
-  int32_t hwa = 1;
-  GEOWHD(kOutUnit, hwa);
-  WACLOS(kOutUnit);
-  WACLOS(overlay::kUnitB);
-  WACLOS(overlay::kUnitC);
+  overlay::finishOutput("POLYGONS GEOGRAPHIC", r.window, out);
 }
 
 }  // namespace
@@ -447,12 +433,5 @@ std::string zoneListPath() {
 
 void POLPOL(int32_t& op) {
   gOut = GEOHDR{};
-  try {
-    run(op);
-  } catch (const WaError& e) {
-    logLine(std::string(" ") + e.what());
-    SHWMSG(e.what());
-    seq::close(kZoneUnit);
-    overlay::failExit(&gOut);
-  }
+  overlay::runCommand(run, op, gOut, [] { seq::close(kZoneUnit); });
 }

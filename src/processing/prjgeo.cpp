@@ -73,6 +73,20 @@ void askFalseOrigin() {
   c.TGPAR[7] = c.FNORTH;
 }
 
+// The origin's longitude and latitude, kept and into TGPAR[4] and TGPAR[5].
+void askOrigin() {
+  PRJCOM_t& c = PRJCOM;
+  c.TGPAR[4] = askLongitude("ORIGIN LONGITUDE [-180 TO +180]: ", c.ORGLON);
+  c.TGPAR[5] = askLatitude("ORIGIN LATITUDE [-90 TO +90]: ", c.ORGLAT);
+}
+
+// The latitudes of the two standard parallels, kept and into TGPAR[2] and TGPAR[3].
+void askParallels() {
+  PRJCOM_t& c = PRJCOM;
+  c.TGPAR[2] = askLatitude("LATITUDE FIRST PARALLEL [-90 TO +90]: ", c.STDPR1);
+  c.TGPAR[3] = askLatitude("LATITUDE SECOND PARALLEL [-90 TO +90]: ", c.STDPR2);
+}
+
 void askZone() {
   int32_t z = 0;
   do ASKINT("ZONE [1-60]: ", false, z);
@@ -108,10 +122,8 @@ void chooseProjection(int32_t option) {
       break;
     case 3:
     case 4:
-      p[4] = askLongitude("ORIGIN LONGITUDE [-180 TO +180]: ", c.ORGLON);
-      p[5] = askLatitude("ORIGIN LATITUDE [-90 TO +90]: ", c.ORGLAT);
-      p[2] = askLatitude("LATITUDE FIRST PARALLEL [-90 TO +90]: ", c.STDPR1);
-      p[3] = askLatitude("LATITUDE SECOND PARALLEL [-90 TO +90]: ", c.STDPR2);
+      askOrigin();
+      askParallels();
       askFalseOrigin();
       break;
     case 5:
@@ -126,15 +138,12 @@ void chooseProjection(int32_t option) {
       askFalseOrigin();
       break;
     case 7:
-      p[4] = askLongitude("ORIGIN LONGITUDE [-180 TO +180]: ", c.ORGLON);
-      p[5] = askLatitude("ORIGIN LATITUDE [-90 TO +90]: ", c.ORGLAT);
+      askOrigin();
       askFalseOrigin();
       break;
     case 8:
-      p[2] = askLatitude("LATITUDE FIRST PARALLEL [-90 TO +90]: ", c.STDPR1);
-      p[3] = askLatitude("LATITUDE SECOND PARALLEL [-90 TO +90]: ", c.STDPR2);
-      p[4] = askLongitude("ORIGIN LONGITUDE [-180 TO +180]: ", c.ORGLON);
-      p[5] = askLatitude("ORIGIN LATITUDE [-90 TO +90]: ", c.ORGLAT);
+      askParallels();
+      askOrigin();
       askFalseOrigin();
       p[8] = 999.0;
       break;

@@ -17,8 +17,9 @@
 #include "files/geompred.h"
 #include "files/stamps.h"
 #include "files/wafile.h"
-#include "processing/ovlcmd.h"
 #include "processing/overlay.h"
+#include "processing/ovlcmd.h"
+#include "processing/ovlrun.h"
 
 namespace {
 
@@ -65,12 +66,8 @@ bool writePiece(int32_t from, int32_t to, const std::vector<int32_t>& codes, ove
 }
 
 void run(int32_t option) {
-  TSKBAN("SEGPOL");
-  SHWTTL(0, "INTERSECT SEGMENTS & SIMPLE POLYGONS");
-  if (option != 1 && option != 10 && option != 11 && option != 101 && option != 111) {
-    SHWMSG("PARAM SEGPOL");
+  if (!overlay::startOverlay("SEGPOL", "INTERSECT SEGMENTS & SIMPLE POLYGONS", option))
     return overlay::failExit(nullptr);
-  }
   const bool ranges = option == 11 || option == 111;
   const char* outName = filnam::outputFull(5);
   const char* polyName = filnam::inputFull(6);
@@ -78,24 +75,16 @@ void run(int32_t option) {
   if (overlay::outputIsInput(outName, {polyName, segName})) return overlay::failExit(nullptr);
 
   GEOHDR poly{}, segs{};
-  int32_t status;
-  overlay::openInput(overlay::kUnitB, polyName, poly, status);
-  if (status != 0) return overlay::failExit(nullptr);
-  if (poly.NFAST < 1) {
-    SHWMSG("NO POLYGONS IN GEOGRAPHIC FILE");
+  if (!overlay::openHolding(overlay::kUnitB, polyName, poly, &GEOHDR::NFAST,
+                            "NO POLYGONS IN GEOGRAPHIC FILE"))
     return overlay::failExit(nullptr);
-  }
   Range polyRange, segRange;
   if (ranges) {
     overlay::askRange("FIRST POLYGON FEATURE CODE", "LAST POLYGON FEATURE CODE", gPolyRange);
     polyRange = gPolyRange;
   }
-  overlay::openInput(overlay::kUnitC, segName, segs, status);
-  if (status != 0) return overlay::failExit(nullptr);
-  if (segs.NSEG < 1) {
-    SHWMSG("NO SEGMENTS IN GEOGRAPHIC FILE");
+  if (!overlay::openHolding(overlay::kUnitC, segName, segs, &GEOHDR::NSEG, "NO SEGMENTS IN GEOGRAPHIC FILE"))
     return overlay::failExit(nullptr);
-  }
   if (ranges) {
     overlay::askRange("FIRST SEGMENTS FEATURE CODE", "LAST SEGMENTS FEATURE CODE", gSegRange);
     segRange = gSegRange;
@@ -107,9 +96,7 @@ void run(int32_t option) {
   GEOHDR& out = gOut;
   out = segs;
   int32_t wa = 1;
-  WAOPEN(kOutUnit, std::string(outName, filnam::kFull), 2);
-  GEOCUR.HDR = out;
-  GEOWHD(kOutUnit, wa);
+  overlay::openOutput(outName, out, wa);
   overlay::askPositive("FEATURE CODE OF OUTPUT LINE SEGMENTS", gOutCode);
   int32_t yn;
   const bool transfer = ASKYN("TRANSFER EXISTING FEATURE CODES TO OUTPUT [Y/N]: ", yn) == 1;
@@ -119,6 +106,7 @@ void run(int32_t option) {
   OVLWRK_t& w = OVLWRK;
   std::vector<char> keep;
   std::vector<float> keptX, keptY;
+  int32_t status = 0;
   int32_t swa = segs.WASEG;
   for (int32_t s = 1; s <= segs.NSEG; ++s) {
     GEORSG(overlay::kUnitC, swa);
@@ -192,25 +180,12 @@ void run(int32_t option) {
     SHWMSG("NO SEGMENTS GENERATED");
     return overlay::failExit(&out);
   }
-  GETTTL("SEGMENTS GEOGRAPHIC", GEOTXT.FTITLE, "");
-  std::copy(window.w, window.w + 4, &out.WXMIN);
-  GEOCUR.HDR = out;
-  int32_t hwa = 1;
-  GEOWHD(kOutUnit, hwa);
-  WACLOS(kOutUnit);
-  WACLOS(overlay::kUnitB);
-  WACLOS(overlay::kUnitC);
+  overlay::finishOutput("SEGMENTS GEOGRAPHIC", window, out);
 }
 
 }  // namespace
 
 void SEGPOL(int32_t& op) {
   gOut = GEOHDR{};
-  try {
-    run(op);
-  } catch (const WaError& e) {
-    logLine(std::string(" ") + e.what());
-    SHWMSG(e.what());
-    overlay::failExit(&gOut);
-  }
+  overlay::runCommand(run, op, gOut);
 }

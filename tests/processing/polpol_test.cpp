@@ -236,9 +236,9 @@ namespace {
 
 using namespace ovlfix;
 
-TEST(PolpolCapacity, APolygonPastTheLineCapacityIsCutOnlyTheOtherWay) {
-  // A ring of 12,000 points does not fit a line of 10,000: the first step
-  // is ignored, the second still writes B's boundary inside it.
+// A closed ring of 12,000 points on the circle of radius 10 about the
+// origin: more than a line of 10,000 holds.
+Ring bigCircle() {
   Ring big{"BIG", {}, {}, {}};
   for (int k = 0; k < 12000; ++k) {
     double a = 6.283185307179586 * k / 12000;
@@ -247,6 +247,13 @@ TEST(PolpolCapacity, APolygonPastTheLineCapacityIsCutOnlyTheOtherWay) {
   }
   big.x.push_back(big.x[0]);
   big.y.push_back(big.y[0]);
+  return big;
+}
+
+TEST(PolpolCapacity, APolygonPastTheLineCapacityIsCutOnlyTheOtherWay) {
+  // A ring of 12,000 points does not fit a line of 10,000: the first step
+  // is ignored, the second still writes B's boundary inside it.
+  const Ring big = bigCircle();
   Scratch s;
   writeGeo("PRIM.GEO", {big});
   writeGeo("SEC.GEO", {box("B", -2, -2, 2, 2)});
@@ -296,14 +303,7 @@ TEST(PolpolNotch, StretchesBetweenCrossingsGoByTheirMidpoint) {
 }
 
 TEST(PolpolWhole, LongPolygonsGoOutInChunksSharingEnds) {
-  Ring big{"BIG", {}, {}, {}};
-  for (int k = 0; k < 12000; ++k) {
-    double a = 6.283185307179586 * k / 12000;
-    big.x.push_back(static_cast<float>(10 * std::cos(a)));
-    big.y.push_back(static_cast<float>(10 * std::sin(a)));
-  }
-  big.x.push_back(big.x[0]);
-  big.y.push_back(big.y[0]);
+  const Ring big = bigCircle();
   Scratch s;
   writeGeo("PRIM.GEO", {big});
   writeGeo("SEC.GEO", {box("B", 50, 50, 52, 52)});
