@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -74,7 +75,38 @@ int32_t classPixel(int32_t v, int32_t l) {
   return entry >= 1 && entry <= 256 ? (colours ? WSLUT.COLIDX : WSLUT.STYIDX)[entry - 1] : 0;
 }
 
-void put(std::string& out, const std::string& field) { out += field; }
+// Iw: right-justified, asterisks when too wide.
+void putI(std::string& out, int32_t v, int w) {
+  char b[16];
+  int n = std::snprintf(b, sizeof b, "%*d", w, v);
+  if (n > w) out.append(static_cast<size_t>(w), '*');
+  else out.append(b, static_cast<size_t>(n));
+}
+
+// F10.3 as the formatted writer gives it, without its general path for
+// the usual sizes: the float times 1000 is exact in a double, so rounding it
+// to the nearest integer (ties to even) rounds as printf does.
+void putF(std::string& out, float v) {
+  const double a = std::fabs(static_cast<double>(v));
+  if (!(a < 999999.0)) {
+    out += fortran::formatF(v, 10, 3);
+    return;
+  }
+  const auto m = static_cast<int64_t>(std::nearbyint(a * 1000.0));
+  char digits[24];
+  char* p = digits + sizeof digits;
+  int64_t whole = m / 1000, frac = m % 1000;
+  for (int k = 0; k < 3; ++k, frac /= 10) *--p = static_cast<char>('0' + frac % 10);
+  *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole > 0);
+  if (std::signbit(v)) *--p = '-';
+  const size_t n = static_cast<size_t>(digits + sizeof digits - p);
+  out.append(10 - n, ' ');
+  out.append(p, n);
+}
 
 // Reads the sites with a value into the triangulation's points.
 int32_t readSites(const std::vector<std::array<char, 16>>& names, const float* column, contur::Tin& t) {
@@ -150,19 +182,17 @@ void draw(const contur::Tin& t, int32_t v) {
     logLine(out);
     out.clear();
   };
-  using fortran::formatF;
-  using fortran::formatI;
   for (int32_t k = 1; k <= t.ntri; ++k) {
-    put(out, formatI(k, 5) + formatF(t.cx[k], 10, 3) + formatF(t.cy[k], 10, 3) + formatF(t.r2[k], 10, 3) + "\n");
-    put(out, formatI(k, 5) + formatI(t.a[k], 10) + formatI(t.b[k], 10) + formatI(t.c[k], 10) + "\n");
+    putI(out, k, 5), putF(out, t.cx[k]), putF(out, t.cy[k]), putF(out, t.r2[k]), out += '\n';
+    putI(out, k, 5), putI(out, t.a[k], 10), putI(out, t.b[k], 10), putI(out, t.c[k], 10), out += '\n';
     if (!contur::drawn(t, k)) continue;
     for (size_t l = 0; l < levels.size(); ++l) {
       contur::Segment s;
       if (!contur::crossing(t, k, levels[l], s)) continue;
       float xs[2] = {s.x1 * t.d + t.xmin, s.x2 * t.d + t.xmin};
       float ys[2] = {s.y1 * t.d + t.ymin, s.y2 * t.d + t.ymin};
-      put(out, formatI(pixel[l], 5) + formatF(s.x1, 10, 3) + formatF(s.y1, 10, 3) + formatF(s.x2, 10, 3) +
-                   formatF(s.y2, 10, 3) + formatI(static_cast<int32_t>(l + 1), 5) + "\n");
+      putI(out, pixel[l], 5), putF(out, s.x1), putF(out, s.y1), putF(out, s.x2), putF(out, s.y2);
+      putI(out, static_cast<int32_t>(l + 1), 5), out += '\n';
       GSPLCI(pixel[l] - 1);
       GPL(2, xs, ys);
     }

@@ -99,10 +99,22 @@ bool triangulate(Tin& t, float jitter, const std::function<void(int32_t)>& progr
     const float* cy = t.cy.data();
     const float* r2 = t.r2.data();
     hit.clear();
-    for (int32_t k = 1; k <= nt; ++k) {
-      const float dx = xp - cx[k], dy = yp - cy[k];
-      const float q = r2[k] - dx * dx;
-      if (q >= 0.0f && q - dy * dy >= 0.0f) hit.push_back(k);
+    // Blocks without a hit are passed over by a test the compiler can vectorise.
+    constexpr int32_t kBlock = 64;
+    for (int32_t k0 = 1; k0 <= nt; k0 += kBlock) {
+      const int32_t k1 = std::min(nt + 1, k0 + kBlock);
+      int any = 0;
+      for (int32_t k = k0; k < k1; ++k) {
+        const float dx = xp - cx[k], dy = yp - cy[k];
+        const float q = r2[k] - dx * dx;
+        any |= static_cast<int>(q >= 0.0f) & static_cast<int>(q - dy * dy >= 0.0f);
+      }
+      if (!any) continue;
+      for (int32_t k = k0; k < k1; ++k) {
+        const float dx = xp - cx[k], dy = yp - cy[k];
+        const float q = r2[k] - dx * dx;
+        if (q >= 0.0f && q - dy * dy >= 0.0f) hit.push_back(k);
+      }
     }
     cavity.clear();
     for (int32_t k : hit) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "common/attarr.h"
+#include "common/fortran.h"
 #include "common/seqfile.h"
 #include "display/contur.h"
 #include "files/attfile.h"
@@ -166,8 +167,9 @@ TEST_F(Contours, ThreeSitesGiveOneTriangleAndItsLevelSegment) {
   ASSERT_EQ(t.n, 3);
   EXPECT_EQ(t.ntri, 7);
   ASSERT_EQ(drawnTriangles(t), 1);
-  for (int32_t k = 1; k <= t.ntri; ++k)
+  for (int32_t k = 1; k <= t.ntri; ++k) {
     if (contur::drawn(t, k)) EXPECT_EQ(std::set<int32_t>({t.a[k], t.b[k], t.c[k]}), std::set<int32_t>({1, 2, 3}));
+  }
   // Level 5 runs from the middle of A-B (15, 2) to a quarter of A-C (7.5, 3.75).
   const int colour = LEGPIX(1, 0) - 1;
   EXPECT_TRUE(near(11.25f, 2.875f, colour));
@@ -376,6 +378,15 @@ TEST_F(Contours, OutputFileRecordsEveryTriangleAndSegment) {
   std::istringstream in(out);
   for (std::string l; std::getline(in, l);) records += l.size() == 35 || l.size() == 50;
   EXPECT_EQ(records, 15) << out;
+  // Each triangle's records as the formatted writer gives them.
+  const contur::Tin& t = contur::keptTriangulation();
+  for (int32_t k = 1; k <= t.ntri; ++k) {
+    using fortran::formatF, fortran::formatI;
+    EXPECT_NE(out.find(formatI(k, 5) + formatF(t.cx[k], 10, 3) + formatF(t.cy[k], 10, 3) + formatF(t.r2[k], 10, 3) +
+                       "\n" + formatI(k, 5) + formatI(t.a[k], 10) + formatI(t.b[k], 10) + formatI(t.c[k], 10)),
+              std::string::npos)
+        << k;
+  }
 }
 
 TEST_F(Contours, SymbolsAndContours) {
