@@ -6,7 +6,8 @@ circumradius at most 1 in normalised units, circumcircle free of the three
 enclosing vertices), and matplotlib's tricontour segments of 9 levels on
 that triangulation, levels placed between vertex values.
 
-usage: conturgold.py OUT_DIR [N ...]     (default: 500 5000)
+usage: conturgold.py [--check] OUT_DIR [N ...]     (default: 500 5000)
+With --check the files are made in memory and compared with those in OUT_DIR.
 Writes contur-N-sites.txt (window, jitter, then x y value per site),
 contur-N-triangles.txt (the kept triangles, 1-based site numbers, sorted)
 and contur-N-segments.txt (level number, x1 y1 x2 y2, normalised units).
@@ -102,10 +103,13 @@ def segments(xn, yn, v, tris, lev):
 
 
 def main(argv):
+    check = "--check" in argv
+    argv = [a for a in argv if a != "--check"]
     if not argv:
         print(__doc__, file=sys.stderr)
         return 2
     out_dir = argv[0]
+    status = 0
     for n in [int(a) for a in argv[1:]] or [500, 5000]:
         x, y, v = sites(n, SEEDS.get(n, n))
         jitter, xn, yn = normalise(x, y)
@@ -113,18 +117,22 @@ def main(argv):
         lev = levels(v)
         segs = segments(xn, yn, v, tris, lev)
         base = os.path.join(out_dir, "contur-%d-" % n)
-        with open(base + "sites.txt", "w") as f:
-            f.write("%r %r %r %r %.9g\n" % (WINDOW + (float(jitter),)))
-            f.write(" ".join("%.9g" % l for l in lev) + "\n")
-            for a, b, c in zip(x, y, v):
-                f.write("%.9g %.9g %.9g\n" % (a, b, c))
-        with open(base + "triangles.txt", "w") as f:
-            for t in tris:
-                f.write("%d %d %d\n" % (t[0] + 1, t[1] + 1, t[2] + 1))
-        with open(base + "segments.txt", "w") as f:
-            for s in segs:
-                f.write("%d %.7f %.7f %.7f %.7f\n" % s)
-    return 0
+        made = {}
+        made["sites.txt"] = "%r %r %r %r %.9g\n" % (WINDOW + (float(jitter),))
+        made["sites.txt"] += " ".join("%.9g" % l for l in lev) + "\n"
+        made["sites.txt"] += "".join("%.9g %.9g %.9g\n" % (a, b, c) for a, b, c in zip(x, y, v))
+        made["triangles.txt"] = "".join("%d %d %d\n" % (t[0] + 1, t[1] + 1, t[2] + 1) for t in tris)
+        made["segments.txt"] = "".join("%d %.7f %.7f %.7f %.7f\n" % s for s in segs)
+        for name, text in made.items():
+            if check:
+                with open(base + name) as f:
+                    if f.read() != text:
+                        print("%s is not what the generator makes" % (base + name), file=sys.stderr)
+                        status = 1
+            else:
+                with open(base + name, "w") as f:
+                    f.write(text)
+    return status
 
 
 if __name__ == "__main__":
