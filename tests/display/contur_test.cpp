@@ -357,7 +357,7 @@ TEST_F(Contours, ZonesAndSitesContourTheSitesVariate) {
   writeAtt("ZONES.ATT", {"X", "Y"}, {{1, 2}});
   setInput(3, "ZONES.ATT");
   MAPCOM.ATTNUM[0] = 1;
-  writeAtt("SITES.ATT", {"A", "B", "C"}, {{1, 1}, {0, 100, 200}});
+  writeAtt("SITES.ATT", {"A", "B", "C"}, {{1, 1, 1}, {0, 100, 200}});
   setInput(4, "SITES.ATT");
   MAPCOM.ATTNUM[1] = 2;
   column(2, {0, 100, 200});
