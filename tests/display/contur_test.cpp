@@ -30,6 +30,12 @@ std::string pointsText(const std::vector<Site>& sites, std::vector<double> windo
   return t;
 }
 
+std::string label(const char* prefix, int n) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%s%d", prefix, n);
+  return b;
+}
+
 void pad(char* to, const std::string& from, size_t n) {
   std::memset(to, ' ', n);
   std::memcpy(to, from.data(), std::min(n, from.size()));
@@ -168,7 +174,9 @@ TEST_F(Contours, ThreeSitesGiveOneTriangleAndItsLevelSegment) {
   EXPECT_EQ(t.ntri, 7);
   ASSERT_EQ(drawnTriangles(t), 1);
   for (int32_t k = 1; k <= t.ntri; ++k) {
-    if (contur::drawn(t, k)) EXPECT_EQ(std::set<int32_t>({t.a[k], t.b[k], t.c[k]}), std::set<int32_t>({1, 2, 3}));
+    if (contur::drawn(t, k)) {
+      EXPECT_EQ(std::set<int32_t>({t.a[k], t.b[k], t.c[k]}), std::set<int32_t>({1, 2, 3}));
+    }
   }
   // Level 5 runs from the middle of A-B (15, 2) to a quarter of A-C (7.5, 3.75).
   const int colour = LEGPIX(1, 0) - 1;
@@ -310,7 +318,7 @@ TEST_F(Contours, ASiteInsideARingOfSixty) {
   std::vector<float> values;
   for (int k = 0; k < 60; ++k) {
     const double a = 2 * M_PI * k / 60;
-    sites.push_back({"R" + std::to_string(100 + k), 15 + 4 * std::cos(a), 5 + 4 * std::sin(a)});
+    sites.push_back({label("R", 100 + k), 15 + 4 * std::cos(a), 5 + 4 * std::sin(a)});
     values.push_back(10);
   }
   sites.push_back({"Z", 15, 5});
@@ -336,7 +344,7 @@ TEST_F(Contours, ContinuousShadingTakesEightClasses) {
   std::vector<Site> sites;
   std::vector<float> values;
   for (int k = 0; k < 9; ++k) {
-    sites.push_back({"S" + std::to_string(k), 2.0 + 3 * k, k % 2 ? 8.0 : 2.0});
+    sites.push_back({label("S", k), 2.0 + 3 * k, k % 2 ? 8.0 : 2.0});
     values.push_back(static_cast<float>(k));
   }
   sitesMap(sites, values, {0, 1, 2, 3, 4, 5, 6, 7, 8});
@@ -405,7 +413,7 @@ TEST_F(Contours, GoldenPlanes) {
   for (int i = 0; i < 8; ++i)
     for (int j = 0; j < 4; ++j) {
       const double x = 1.5 + 3.8 * i + (j % 2) * 1.2, y = 1.2 + 2.6 * j;
-      sites.push_back({"G" + std::to_string(10 * i + j + 100), x, y});
+      sites.push_back({label("G", 10 * i + j + 100), x, y});
       values.push_back(static_cast<float>(std::sin(x / 5) * 10 + y));
     }
   for (int32_t mode : {3, 4}) {
