@@ -277,6 +277,11 @@ int main(int argc, char** argv) {
       std::printf("the python3 peer (scipy, matplotlib) did not run\n");
     }
   }
+  if (!scene().dir.empty()) {
+    seq::close(EXECOM.LUNLOG);
+    fs::current_path(fs::temp_directory_path());
+    fs::remove_all(scene().dir);
+  }
   benchmark::Shutdown();
   return 0;
 }
