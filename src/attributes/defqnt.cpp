@@ -41,7 +41,10 @@ bool knownMethod(int32_t m) {
 
 // The most classes the question allows for variate V.
 int32_t maxClasses(int32_t v) {
-  if ((state(st::NOVAR) == 1 && v == 1) || (state(st::LINVAR) == 1 && state(st::MAPMOD) > 1)) return 10;
+  // Sites of variate 1 take single colours as lines do, so as many classes.
+  if ((state(st::NOVAR) == 1 && v == 1) ||
+      ((state(st::LINVAR) == 1 || state(st::SITVAR) == 1) && state(st::MAPMOD) > 1))
+    return 10;
   return EXECOM.MNOLUT > 16 ? 4 : 3;
 }
 

@@ -12,6 +12,7 @@
 #include "common/mapcom.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
+#include "display/contur.h"
 #include "display/dspmap.h"
 #include "files/dumps.h"
 #include "files/geofile.h"
@@ -214,7 +215,16 @@ bool sitesLayer() {
   GSELNT(0);
   int32_t mode = state(st::MAPMOD);
   if (mode != 3 && !siteSymbols()) return false;
-  // Contours of the site values come with the contour layer.
+  if (mode == 3 || mode == 4) {
+    GSELNT(1);
+    int32_t status = 0;
+    CONTUR(call.full, status);
+    if (status != 0) {
+      WACLOS(unit());
+      EXECOM.TSKOK = 0;
+      return false;
+    }
+  }
   WACLOS(unit());
   return true;
 }

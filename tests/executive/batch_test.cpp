@@ -294,6 +294,7 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
       "menu \"File\" \"Save screen raster\"\nreply \"MINE\"\n"
       "menu \"Settings\" \"Device chart\"\n"
       "menu \"Map\" \"New map\"\nprevious\n"
+      "menu \"Map\" \"Contours\"\npick \"Symbols only\"\n"
       // Projection and new geographic files, on the imported world.
       "menu \"Processing\" \"Projection\"\npick \"Projection\"\npick \"Mercator\"\n"
       "reply \"0\"\nreply \"0\"\nreply \"0\"\nreply \"0\"\n"
