@@ -77,6 +77,25 @@ struct PaletteWalk : testing::Test {
   std::string transcript;
   int run(const std::string& script) { return testsupport::runBatch(dir.path, script, transcript); }
   bool has(const std::string& s) const { return transcript.find(s) != std::string::npos; }
+  // The snapshot NAME.png against the committed picture defpal_NAME.png
+  // (TARVO_UPDATE_GOLDENS=1 rewrites it).
+  void samePicture(const std::string& name) {
+    const std::string golden = std::string(TARVO_SOURCE_DIR) + "/tests/graphics/goldens/defpal_" + name + ".png";
+    QImage got(QString::fromStdString((dir.path / (name + ".png")).string()));
+    ASSERT_FALSE(got.isNull()) << name;
+    if (std::getenv("TARVO_UPDATE_GOLDENS")) {
+      got.save(QString::fromStdString(golden));
+      return;
+    }
+    QImage want(QString::fromStdString(golden));
+    ASSERT_EQ(want.size(), got.size()) << golden;
+    got = got.convertToFormat(QImage::Format_RGB32);
+    want = want.convertToFormat(QImage::Format_RGB32);
+    int differ = 0;
+    for (int y = 0; y < got.height(); ++y)
+      for (int x = 0; x < got.width(); ++x) differ += got.pixel(x, y) != want.pixel(x, y);
+    EXPECT_EQ(differ, 0) << name;
+  }
   std::vector<int32_t> palette(const std::string& name) { return dataWords(dir.path / name); }
   void expectColours(const std::vector<int32_t>& w, const std::vector<Colour>& want) {
     ASSERT_GE(w.size(), 220u);
@@ -98,13 +117,15 @@ TEST_F(PaletteWalk, PicksDeletesAndWrites) {
       "\n"
       // A pick beside the set is asked again.
       "yes\npoint 500 200\npoint " + at(240, 3) + "\nno\nreply \"8\"\nyes\npoint " + at(240, 60) +
-      "\nno\nreply \"0\"\n"
-      "pick \"Delete colours\"\npoint " + at(0, 2) + "\nno\n"
+      "\nno\nreply \"0\"\nsnapshot \"sets.png\"\n"
+      "pick \"Delete colours\"\npoint " + at(0, 2) + "\nno\nsnapshot \"deleted.png\"\n"
       // Pointing at a palette colour takes it from the look-up table.
       "pick \"By colour mode\"\npoint " + at(0, 1) + "\nno\n"
       "pick \"Write the palette\"\nreply \"MYPAL\"\nreply \"MY COLOURS\"\nprevious\n";
   ASSERT_EQ(run(script), 0) << transcript;
   EXPECT_TRUE(has("MESSAGE 1 OUTSIDE AREA")) << transcript;
+  samePicture("sets");
+  samePicture("deleted");
   auto w = palette("MYPAL.PAL");
   EXPECT_EQ(w.size(), 256u);  // one record: 220 words whatever the count
   expectColours(w, {setColour(1, 10), setColour(1, 3), setColour(8, 60), setColour(1, 10)});
@@ -122,12 +143,13 @@ TEST_F(PaletteWalk, FilesAddUpToSixtyFourColours) {
                 "pick \"Add a palette file\"\nreply \"OLD\"\n"
                 "pick \"Add a palette file\"\nreply \"BIG\"\n"
                 "pick \"Add a palette file\"\nreply \"P50\"\n"
-                "pick \"Add a palette file\"\nreply \"P20\"\n"
+                "pick \"Add a palette file\"\nreply \"P20\"\nsnapshot \"added.png\"\n"
                 "pick \"Write the palette\"\nreply \"FULL\"\nreply \"FULL\"\n"),
             0)
       << transcript;
   EXPECT_TRUE(has("MESSAGE 1 FILE FORMAT SUPERSEDED")) << transcript;
   EXPECT_TRUE(has("COLOURS - NOT 0 TO 64")) << transcript;
+  samePicture("added");
   std::vector<Colour> want = fifty;
   want.insert(want.end(), twenty.begin(), twenty.begin() + 14);
   expectColours(palette("FULL.PAL"), want);
