@@ -89,6 +89,17 @@ struct MAPCOM_t {
   // wrote TARVO4.TMP; BLDTOK is 1 until ENTGEO option 2 has read that text.
   float BLDTOL[2];
   int32_t BLDTOK;
+  // Lines and sites legend SLGDEF (its number format is SLGFMT above):
+  // SLGANN(l, k) is SLGANN[k - 1][l - 1]; the kind legends' title and the
+  // descriptions of kinds 5 to 8; the form of the class texts and what shows.
+  char SLGANN[8][2][6];
+  char SLGTTL[3][16];
+  char SLGHDR[12];  // 9 characters
+  char KNDTTL[16];
+  char KNDDSC[4][10];
+  int32_t SLGFRM;
+  int32_t SLSHDR, SLSCNT, SLSMIS, SLSEXC, SLSUNT, SLSTTL;
+  int32_t KNSTTL;
 };
 
 // The saved map moves the block's first 7552 bytes: every field must lie there.
