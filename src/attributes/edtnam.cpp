@@ -110,7 +110,6 @@ void picked(bool temporary, int32_t op) {
     int32_t stat = 0, tnr = 0;
     float px = 0.0f, py = 0.0f;
     GRQLC(CURDEV.WKID, state(st::LOCDEV), stat, tnr, px, py);
-    if (stat != 1) return;
     const int32_t k = pickedItem(px, py);
     if (k == 0) return;
     if (k < 1 || k > MAPCOM.NDISP) {
