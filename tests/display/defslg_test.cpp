@@ -1,5 +1,6 @@
 // The lines and sites legend definition: every option's fields, the class
 // number asked again, and the refusals.
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -92,6 +93,43 @@ TEST_F(DefineSiteLegend, Refusals) {
   EXPECT_FALSE(run(DEFSLG, 14));
   EXPECT_TRUE(said("NO CLASSES DEFINED"));
   EXPECT_EQ(ask.replies.size(), 2u);
+}
+
+}  // namespace
+
+void SAVMAP(int32_t&);
+
+namespace {
+
+TEST_F(DefineSiteLegend, DefinitionTravelsWithTheSavedMap) {
+  ask.answers = {1, -1};
+  ASSERT_TRUE(run(DEFSLG, 51));
+  ASSERT_TRUE(run(DEFSLG, 31));
+  ask.replies = {"8", "2"};
+  ASSERT_TRUE(run(DEFSLG, 17));
+  ask.replies = {"3", "TOP", "ONE"};
+  ASSERT_TRUE(run(DEFSLG, 14));
+  ask.replies = {"KINDS"};
+  ASSERT_TRUE(run(DEFSLG, 152));
+  attributes::setField(MAPCOM.KNDDSC[2], 10, "HOSPITALS");
+  attributes::setField(MAPCOM.SLGTTL[0], 16, "PLACES");
+  ASSERT_TRUE(run(DEFSLG, 102));
+  setOutput(11, "SLG.SAV");
+  ask.replies = {"SITES MAP"};
+  ASSERT_TRUE(run(::SAVMAP, 101)) << last();
+  const std::string cmd = "/usr/bin/python3 " + std::string(TARVO_SOURCE_DIR) +
+                          "/tools/savcheck/savcheck.py SLG.SAV slgdef=3,1,1,0,1,1,1,1 slgfmt='(F08.02)' "
+                          "slgann.3=TOP,ONE kndttl=KINDS knddsc.3=HOSPITALS knddsc.1= slgttl.1=PLACES";
+  EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0);
+  ASSERT_TRUE(run(DEFSLG, 1));
+  state(st::KNDLEG) = 0;
+  setInput(11, "SLG.SAV");
+  ASSERT_TRUE(run(::SAVMAP, 102)) << last();
+  EXPECT_EQ(MAPCOM.SLGFRM, 3);
+  EXPECT_EQ(MAPCOM.SLSMIS, 0);
+  EXPECT_EQ(text(MAPCOM.SLGFMT, 10), "(F08.02)");
+  EXPECT_EQ(text(MAPCOM.KNDDSC[2], 10), "HOSPITALS");
+  EXPECT_EQ(state(st::KNDLEG), 2);
 }
 
 }  // namespace
