@@ -61,9 +61,23 @@ void GENATT(int32_t&) {
   GETTTL("TEMPLATE", title, " ");
   const int32_t unit = EXECOM.LUNDAT[0];
   if (!gennam::openText(unit)) return;
-  seq::write(unit, std::string(title, 80));
   std::mt19937 random(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  genatt::lines(n, TMPLST, MAPCOM.NTEMP, random, [&](const std::string& l) { seq::write(unit, l); });
+  // Written a block at a time: the lines are many and none is read meanwhile.
+  std::string block(title, 80);
+  block += '\n';
+  genatt::lines(n, TMPLST, MAPCOM.NTEMP, random, [&](const std::string& l) {
+    block += l;
+    block += '\n';
+    if (block.size() >= 1 << 16) {
+      block.pop_back();
+      seq::write(unit, block);
+      block.clear();
+    }
+  });
+  if (!block.empty()) {
+    block.pop_back();
+    seq::write(unit, block);
+  }
   seq::close(unit);
   EXECOM.TSKOK = 1;
 }

@@ -34,6 +34,28 @@ namespace {
 using attributes::field;
 using fortran::formatI;
 
+// Lines gathered and written to UNIT a block at a time, not flushed one by one.
+class Block {
+ public:
+  explicit Block(int32_t unit) : unit_(unit) {}
+  ~Block() { flush(); }
+  void add(const std::string& line) {
+    text_ += line;
+    text_ += '\n';
+    if (text_.size() >= 1 << 16) flush();
+  }
+  void flush() {
+    if (text_.empty()) return;
+    text_.pop_back();
+    seq::write(unit_, text_);
+    text_.clear();
+  }
+
+ private:
+  int32_t unit_;
+  std::string text_;
+};
+
 bool fail(const std::string& message) {
   SHWMSG(message);
   EXECOM.TSKOK = 0;
@@ -108,7 +130,12 @@ void toOutputFile() {
     logLine("");
     logLine("");
     logLine(kColumns);
-    rows(v, false, [](const std::string& r) { logLine(r); });
+    // The trace lines of the rows go straight to the file, in between.
+    Block block(EXECOM.LUNLOG);
+    rows(v, false, [&](const std::string& r) {
+      if (EXECOM.DBGLEV > 2) block.flush();
+      block.add(r);
+    });
   }
 }
 
@@ -116,8 +143,11 @@ bool queryFile() {
   const int32_t unit = EXECOM.LUNDAT[0];
   if (!seq::open(unit, "QUERY.OUT", seq::Mode::Write)) return fail("CANNOT OPEN QUERY.OUT");
   FIDSTP(MAPCOM.STRTXT);
-  seq::write(unit, "MAP ITEMS SELECTED BY QUERY " + std::string(MAPCOM.STRTXT, 20));
-  for (int32_t i = 0; i < std::clamp(MAPCOM.NTEMP, 0, 30000); ++i) seq::write(unit, std::string(TMPLST[i], 16));
+  {
+    Block block(unit);
+    block.add("MAP ITEMS SELECTED BY QUERY " + std::string(MAPCOM.STRTXT, 20));
+    for (int32_t i = 0; i < std::clamp(MAPCOM.NTEMP, 0, 30000); ++i) block.add(std::string(TMPLST[i], 16));
+  }
   seq::close(unit);
   return true;
 }
