@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "attributes/genatt.h"
 #include "common/execom.h"
 #include "common/fortran.h"
 #include "common/itemlists.h"
@@ -23,24 +24,22 @@ bool openText(int32_t unit);
 
 namespace genatt {
 
-// The template's lines after the title: N attributes of NAMES names.
+std::string templateLine(const char* entry, int32_t tenths, int32_t attribute) {
+  std::string line(entry, 10);
+  line += fortran::formatF(tenths / 10.0, 6, 1);
+  line += "    DESCRIPTION" + fortran::formatI(attribute, 4);
+  line.resize(50, ' ');
+  line += "UNITS" + fortran::formatI(attribute, 4);
+  line.resize(60, ' ');
+  return line;
+}
+
 // Values are whole tenths 0-9999, so F6.1 never rounds one up to 1000.0.
 template <class Put>
 void lines(int32_t n, const char (*names)[16], int32_t count, std::mt19937& random, Put put) {
   std::uniform_int_distribution<int32_t> tenths(0, 9999);
-  std::string line(60, ' ');
-  for (int32_t i = 1; i <= n; ++i) {
-    std::string dsc = "DESCRIPTION" + fortran::formatI(i, 4), unt = "UNITS" + fortran::formatI(i, 4);
-    dsc.resize(30, ' ');
-    unt.resize(10, ' ');
-    line.replace(20, 30, dsc);
-    line.replace(50, 10, unt);
-    for (int32_t j = 0; j < count; ++j) {
-      line.replace(0, 10, names[j], 10);
-      line.replace(10, 6, fortran::formatF(tenths(random) / 10.0, 6, 1));
-      put(line);
-    }
-  }
+  for (int32_t i = 1; i <= n; ++i)
+    for (int32_t j = 0; j < count; ++j) put(templateLine(names[j], tenths(random), i));
 }
 
 }  // namespace genatt

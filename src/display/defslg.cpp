@@ -24,26 +24,28 @@ int32_t yesNo(const std::string& prompt) {
   return answer == 1 ? 1 : 0;
 }
 
-// Classes 9 and 10 have no annotation to keep: their replies are asked
-// and dropped. False after an escape.
+// SLGANN keeps 8 classes: the annotations reach min(NCLASS(1), 8). False
+// after an escape.
+int32_t annotated() { return std::min(MAPCOM.NCLASS[0], 8); }
+
 bool annotate(int32_t k) {
   const std::string prompt = "TYPE ANNOTATION FOR CLASS" + formatI(k, 2);
   for (int32_t line = 0; line < 2; ++line) {
     std::string reply(6, ' ');
     ASKTXT(prompt, reply);
     if (EXECOM.ESCFLG != 0) return false;
-    if (k <= 8) setField(MAPCOM.SLGANN[k - 1][line], 6, reply);
+    setField(MAPCOM.SLGANN[k - 1][line], 6, reply);
   }
   return true;
 }
 
 void everyClass() {
-  for (int32_t k = 1; k <= std::min(MAPCOM.NCLASS[0], 10); ++k)
+  for (int32_t k = 1; k <= annotated(); ++k)
     if (!annotate(k)) return;
 }
 
 bool oneClass() {
-  const int32_t n = std::min(MAPCOM.NCLASS[0], 10);
+  const int32_t n = annotated();
   // No number could ever be in range.
   if (n < 1) {
     SHWMSG("NO CLASSES DEFINED");

@@ -4,9 +4,12 @@
 // template's columns and values.
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "../display/support.h"
+#include "attributes/genatt.h"
 #include "files/namfile.h"
 
 void GENNAM(int32_t&);
@@ -105,6 +108,26 @@ TEST_F(Generate, TemplateColumnsAndValues) {
     EXPECT_EQ(s.substr(20, 30), "DESCRIPTION   " + std::to_string(a) + std::string(15, ' '));
     EXPECT_EQ(s.substr(50, 10), "UNITS   " + std::to_string(a) + " ");
   }
+}
+
+TEST(TemplateLine, AgreesWithTheFortranGoldens) {
+  std::ifstream in(std::string(TARVO_SOURCE_DIR) + "/tests/display/rptmap_goldens.txt");
+  int seen = 0;
+  for (std::string l; std::getline(in, l);) {
+    if (l.rfind("TPL\t", 0) != 0) continue;
+    std::vector<std::string> f;
+    std::stringstream ss(l);
+    for (std::string x; std::getline(ss, x, '\t');) f.push_back(x);
+    uint32_t bits = static_cast<uint32_t>(std::stoul(f[2], nullptr, 16));
+    float value;
+    std::memcpy(&value, &bits, 4);
+    std::string entry = f[1];
+    entry.resize(16, ' ');
+    EXPECT_EQ(genatt::templateLine(entry.c_str(), static_cast<int32_t>(std::lround(value * 10)), std::stoi(f[3])),
+              f[4].substr(1, f[4].size() - 2));
+    ++seen;
+  }
+  EXPECT_GT(seen, 0);
 }
 
 }  // namespace

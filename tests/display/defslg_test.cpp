@@ -40,14 +40,14 @@ TEST_F(DefineSiteLegend, EveryOption) {
       {11, {}, {-1}, [] { return MAPCOM.SLGFRM == 0; }},
       {11, {}, {1}, [] { return MAPCOM.SLGFRM == 1; }},
       {12, {}, {}, [] { return MAPCOM.SLGFRM == 2; }},
-      // Ten classes: the first eight are kept, 9 and 10 are asked and dropped.
-      {13, {"A1", "A2", "B1", "", "C", "C", "D", "D", "K", "K", "F", "F", "G", "G", "H1", "H2", "I", "I", "J", "J"}, {},
+      // Ten classes: the annotations reach the eight kept.
+      {13, {"A1", "A2", "B1", "", "C", "C", "D", "D", "K", "K", "F", "F", "G", "G", "H1", "H2"}, {},
        [] {
          return MAPCOM.SLGFRM == 3 && text(MAPCOM.SLGANN[0][0], 6) == "A1" && text(MAPCOM.SLGANN[0][1], 6) == "A2" &&
                 text(MAPCOM.SLGANN[1][1], 6).empty() && text(MAPCOM.SLGANN[7][1], 6) == "H2";
        }},
-      // 11 and 0 are out of range and asked again.
-      {14, {"11", "0", "2", "BIG", "ONES"}, {},
+      // 9 and 0 are out of range and asked again.
+      {14, {"9", "0", "2", "BIG", "ONES"}, {},
        [] { return text(MAPCOM.SLGANN[1][0], 6) == "BIG" && text(MAPCOM.SLGANN[1][1], 6) == "ONES"; }},
       {15, {}, {-1}, [] { return MAPCOM.SLSHDR == 0; }},
       {16, {"TOWNS"}, {}, [] { return MAPCOM.SLSHDR == 1 && text(MAPCOM.SLGHDR, 9) == "TOWNS"; }},
