@@ -151,6 +151,38 @@ TEST_F(EditNames, PicksReadTheItemPlaneInEitherRegion) {
   EXPECT_EQ(temp(), (std::vector<std::string>{"A", "C"}));
 }
 
+TEST_F(EditNames, APickOnNoItemAsksAgain) {
+  // Something drawn that is no item (the banner's text), on the surface the
+  // picks play on.
+  mouse(at(11, 5, 1));
+  DSPBAN();
+  int fx = -1, fy = -1;
+  for (int y = 479; y >= 0 && fx < 0; --y)
+    for (int x = 0; x < 640 && fx < 0; ++x) {
+      int32_t c = 0, it = 0;
+      WGETPIXEL(x, y, c);
+      WGETITM(x, y, it);
+      if (c != 0 && it == 0) fx = x, fy = y;
+    }
+  ASSERT_GE(fx, 0);
+  const int b = position("B");
+  std::string error;
+  auto actions = shell::parseScript("point " + std::to_string(fx) + " " + std::to_string(fy) + "\n" + at(5, 5, 1) +
+                                        at(11, 5, 1),
+                                    error);
+  ASSERT_TRUE(actions) << error;
+  auto picks = std::make_unique<shell::ScriptPlayer>(*actions, sink, 640, 480);
+  picks->setStop([](int) { throw std::runtime_error("locator script ended"); });
+  // The same planes: the drawing is made again on the new surface.
+  shell::setBackend(picks.get());
+  ASSERT_TRUE(draw());
+  DSPBAN();
+  player = std::move(picks);
+  ASSERT_TRUE(run(EDTNAM, 2)) << last();
+  EXPECT_EQ(std::count(ask.titles.begin(), ask.titles.end(), " Select a displayed map item or background to exit"), 1);
+  EXPECT_EQ(DSPFLG[b - 1], 0);  // the next pick was taken
+}
+
 TEST_F(EditNames, Refusals) {
   for (int32_t op : {0, -1, 5, 50, 55}) {
     ask.messages.clear();
