@@ -88,10 +88,19 @@ TEST(WorldSites, ShippedExampleWritesItsPicture) {
   testsupport::ScratchDir dir{"tarvo-world-sites-example"};
   std::ifstream in(std::string(TARVO_SOURCE_DIR) + "/examples/world-sites.tbs");
   std::string script((std::istreambuf_iterator<char>(in)), {});
+  // With the descriptions blanked again, a regeneration replays both legends
+  // and asks nothing.
+  script += "menu \"Map\" \"Lines and sites legends\"\npick \"Usual legend\"\nprevious\n"
+            "menu \"Map\" \"Redraw the map\"\n";
   std::string transcript;
   ASSERT_EQ(testsupport::runBatch(dir.path, script, transcript), 0) << transcript;
   EXPECT_EQ(transcript.find("MESSAGE"), std::string::npos) << transcript;
   EXPECT_TRUE(fs::exists(dir.path / "world-sites.png"));
+  const std::string replay = transcript.substr(transcript.rfind("TITLE REGENERATE DISPLAY"));
+  size_t legends = 0;
+  for (size_t at = 0; (at = replay.find("TITLE LINES OR SITES LEGEND", at)) != std::string::npos; ++at) ++legends;
+  EXPECT_EQ(legends, 2u);
+  EXPECT_EQ(replay.find("ASK"), std::string::npos) << replay;
   // Greenland was left out by pointing at it: one row fewer than countries.
   std::ifstream out(dir.path / "TARVO.OUT");
   int sites = 0;
