@@ -103,6 +103,17 @@ struct MAPCOM_t {
   float DIAWIN[2][4];
   float DIAGVP[2][4];
   int32_t DIAKND[2];
+  // Lines and sites legend SLGDEF (its number format is SLGFMT above):
+  // SLGANN(l, k) is SLGANN[k - 1][l - 1]; the kind legends' title and the
+  // descriptions of kinds 5 to 8; the form of the class texts and what shows.
+  char SLGANN[8][2][6];
+  char SLGTTL[3][16];
+  char SLGHDR[12];  // 9 characters
+  char KNDTTL[16];
+  char KNDDSC[4][10];
+  int32_t SLGFRM;
+  int32_t SLSHDR, SLSCNT, SLSMIS, SLSEXC, SLSUNT, SLSTTL;
+  int32_t KNSTTL;
 };
 
 // The saved map moves the block's first 7552 bytes: every field must lie there.

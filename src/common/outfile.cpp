@@ -112,6 +112,8 @@ std::string redirect(const std::string& target) {
   return target;
 }
 
+size_t liveTasks() { return liveScopes; }
+
 TaskScope::TaskScope() : depth_(++liveScopes) {}
 
 TaskScope::~TaskScope() {

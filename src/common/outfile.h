@@ -34,6 +34,9 @@ void abandon(const std::string& temp);
 // build of TARGET is pending, else TARGET.
 std::string redirect(const std::string& target);
 
+// Commands running now: 1 inside a menu task, more inside a replay.
+size_t liveTasks();
+
 // The extent of one command. Scopes nest (a command replaying others).
 class TaskScope {
  public:

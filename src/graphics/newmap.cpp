@@ -146,6 +146,7 @@ void NEWMAP(int32_t& op) {
   // No attribute chosen yet; class annotations and legend texts blank.
   MAPCOM.ATTNUM[0] = MAPCOM.ATTNUM[1] = 0;
   std::memset(MAPCOM.LEGANN, ' ', sizeof MAPCOM.LEGANN);
+  std::memset(MAPCOM.SLGANN, ' ', sizeof MAPCOM.SLGANN);
   if (start) {
     std::memset(MAPCOM.ATUNIT, ' ', sizeof MAPCOM.ATUNIT);
     std::memset(MAPCOM.ATDESC, ' ', sizeof MAPCOM.ATDESC);
@@ -155,6 +156,10 @@ void NEWMAP(int32_t& op) {
     std::memset(MAPCOM.LEGHDR, ' ', sizeof MAPCOM.LEGHDR);
     std::memset(MAPCOM.LEGBUF, ' ', sizeof MAPCOM.LEGBUF);
     std::memset(MAPCOM.SLGFMT, ' ', sizeof MAPCOM.SLGFMT);
+    std::memset(MAPCOM.SLGTTL, ' ', sizeof MAPCOM.SLGTTL);
+    std::memset(MAPCOM.SLGHDR, ' ', sizeof MAPCOM.SLGHDR);
+    std::memset(MAPCOM.KNDTTL, ' ', sizeof MAPCOM.KNDTTL);
+    std::memset(MAPCOM.KNDDSC, ' ', sizeof MAPCOM.KNDDSC);
   }
   MAPCOM.OVLCUR.LINNUM = 1;
   MAPCOM.OVLCUR.MRKNUM = 1;

@@ -358,6 +358,20 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
             "reply \"TWO\"\n"
             "menu \"Attributes\" \"Derive the secondary attribute\"\nreply \"#4/2\"\nreply \"HALF THE FOURTH\"\n"
             "reply \"HALF\"\n";
+  // The lines and sites legends, class colours, reports and the query list.
+  script += "menu \"Map\" \"Lines and sites legends\"\npick \"Usual legend\"\n"
+            "pick \"Annotate a class\"\nreply \"1\"\nreply \"BIG\"\nreply \"ONE\"\n"
+            "pick \"Draw the symbol kinds legend\"\npick \"No kinds legend\"\nprevious\n"
+            "menu \"Map\" \"Change colours\"\npick \"Type colour components\"\n"
+            "pick \"A pair of classes\"\nreply \"1\"\nreply \"1\"\nreply \"0.5\"\nreply \"0.5\"\nreply \"0.5\"\n"
+            "pick \"Invert the class colours\"\nprevious\n"
+            "menu \"Attributes\" \"Map report and query\"\npick \"Report to the output file\"\n"
+            "pick \"Query list to QUERY.OUT\"\nprevious\n"
+            "menu \"Attributes\" \"Item lists and names files\"\npick \"Add named query items\"\n"
+            "reply \"AUS\"\nreply \"\"\npick \"Leave out named items\"\nreply \"E\"\n"
+            "pick \"Names text of the query items\"\nreply \"QNAMES\"\nreply \"QUERY NAMES\"\n"
+            "pick \"Attribute template of the query items\"\nreply \"QTEMPL\"\nreply \"2\"\nreply \"TEMPLATE\"\n"
+            "pick \"Names file of the query items\"\nreply \"QNAMES\"\nreply \"QUERY NAMES\"\nprevious\n";
   // Statistics of the two attributes; saved maps, printing and redrawing.
   script += "menu \"Attributes\" \"Diagrams\"\npick \"Scatter of the two attributes\"\npick \"Draw the diagrams\"\n"
             "pick \"Class limits picked on the diagram\"\nreply \"3\"\npoint 560 150\npoint 600 150\nprevious\n"

@@ -6,6 +6,9 @@ the first in the high byte.
 
   datacheck.py write DIR    writes the fixtures SAMPLE.GEO, SAMPLE.ATT,
                             SAMPLE.NAM, SAMPLE.CMB and SAMPLE.TXT into DIR
+  datacheck.py write-report DIR
+                            writes the map report's text attribute files
+                            REPORT.TXT and its damaged copies into DIR
   datacheck.py dump FILE    prints the header and records of FILE
   datacheck.py json FILE    the same for a GEO (header, points, fast polygons,
                             polygon windows, names lists), ATT, NAM, CMB or
@@ -172,6 +175,28 @@ def sample_txt(path):
     f.save(path)
 
 
+def report_txt(path, count=None, version=1, address=None, length=None):
+    """Items ASH, MAPLE and OAK with their notes; COUNT, VERSION, ADDRESS (of
+    MAPLE) or LENGTH (of OAK's first line) damage the file."""
+    items = (("ASH", ["GREY BARK"]), ("MAPLE", ["TALL TREE", "", "LEAVES TURN RED"]), ("OAK", ["A" * 80, "ACORNS"]))
+    f = Words()
+    f.c("REPORT NOTES", 80), f.c(STAMP, 20), f.i(version, len(items) if count is None else count)
+    for name, _ in items:
+        f.c(name, 16)
+    index_wa = f.wa
+    f.i(*([0] * len(items)))
+    for k, (name, lines) in enumerate(items):
+        f.w[index_wa - 1 + k] = f.wa
+        f.i(len(lines))
+        for n, line in enumerate(lines):
+            f.i(length if (length is not None and name == "OAK" and n == 0) else len(line))
+            if line:
+                f.c(line, len(line))
+    if address is not None:
+        f.w[index_wa] = address
+    f.save(path)
+
+
 def read_words(path):
     with open(path, "rb") as fh:
         b = fh.read()
@@ -335,6 +360,13 @@ def main(argv):
         sample_nam(d + "/SAMPLE.NAM")
         sample_cmb(d + "/SAMPLE.CMB")
         sample_txt(d + "/SAMPLE.TXT")
+    elif len(argv) == 3 and argv[1] == "write-report":
+        d = argv[2]
+        report_txt(d + "/REPORT.TXT")
+        report_txt(d + "/TOOMANY.TXT", count=30001)
+        report_txt(d + "/OLDVER.TXT", version=2)
+        report_txt(d + "/FARADDR.TXT", address=99999)
+        report_txt(d + "/LONGLINE.TXT", length=81)
     elif len(argv) == 3 and argv[1] == "dump":
         dump(argv[2])
     elif len(argv) == 3 and argv[1] == "json":

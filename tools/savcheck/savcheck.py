@@ -14,7 +14,10 @@ variate.V.N (quantisation list V entry N), value.V.I (ATTCOL, ITMREF, ATTVAL,
 ATTPTR of entry I), class.V.I (ITMCLS of display item I), diagram.V (the
 diagram data of variate V: entries, type drawn, extremes of the values and
 of the other axis), window.V (the graph window and viewport drawn there),
-axes (the diagrams' axes flag).
+axes (the diagrams' axes flag), and the lines and sites legend's
+definition: slgdef (SLGFRM, SLSHDR, SLSCNT, SLSMIS, SLSEXC, SLSUNT, SLSTTL,
+KNSTTL), slgfmt, slghdr, kndttl, slgann.K (class K's two lines,
+comma-separated), slgttl.L, knddsc.I.
 Words are 4 bytes little-endian in 1024-byte records, record 1 the header;
 characters go four to a word, the first in the high byte; 16-bit entries two
 to a word, the first in the low half; REGLST is a byte image whose fields
@@ -29,6 +32,8 @@ HEAD = 28
 NATREC = 1445
 # Word (from 0) of MAPCOM where the diagram data DIADAT begin.
 DIADAT = 1771
+# Byte positions in MAPCOM of the lines and sites legend's definition.
+SLGFMT, SLGANN, SLGTTL, SLGHDR, KNDTTL, KNDDSC, SLGFRM = 6860, 7232, 7328, 7376, 7388, 7404, 7444
 # Word counts of the fixed blocks.
 EXSTAT, MAPCOM, WSLUT, REGLST, CURDEV, HEADING, KCOLOR = 101, 1888, 3370, 19590, 2663, 8, 13
 
@@ -87,6 +92,18 @@ def decode(data):
     out["layout"] = ",".join(str(v) for v in states[10:19])
     mapcom = r.ints(MAPCOM)
     ndisp, nq1, nq2 = mapcom[0], mapcom[1], mapcom[2]
+    image = b"".join(struct.pack("<i", v) for v in mapcom)
+    out["slgdef"] = ",".join(str(v) for v in struct.unpack_from("<8i", image, SLGFRM))
+    out["slgfmt"] = text(image[SLGFMT:SLGFMT + 10])
+    out["slghdr"] = text(image[SLGHDR:SLGHDR + 9])
+    out["kndttl"] = text(image[KNDTTL:KNDTTL + 16])
+    for k in range(8):
+        at = SLGANN + 12 * k
+        out[f"slgann.{k + 1}"] = text(image[at:at + 6]) + "," + text(image[at + 6:at + 12])
+    for l in range(3):
+        out[f"slgttl.{l + 1}"] = text(image[SLGTTL + 16 * l:SLGTTL + 16 * l + 16])
+    for i in range(4):
+        out[f"knddsc.{i + 1}"] = text(image[KNDDSC + 10 * i:KNDDSC + 10 * i + 10])
     out["ndisp"], out["nqlst1"], out["nqlst2"] = str(ndisp), str(nq1), str(nq2)
     if not (0 <= ndisp <= 30000 and 0 <= nq1 <= 30000 and 0 <= nq2 <= 30000):
         raise ValueError("list counts out of range")

@@ -8,7 +8,11 @@ becomes a reference to that zone's polygon, which is raised to level 1 and
 gets the enclosing zone on its right. Outer rings are turned anticlockwise so
 that their zone lies on the segment's left.
 
-usage: worldconv.py [--check] SOURCE_DIR GEO_TEXT ATT_TEXT
+POINTS_TEXT, when named, is a standard geographic text of one label point per
+country, named by its code, inside the country's largest polygon (holes
+left out), for mapping the attributes as sites.
+
+usage: worldconv.py [--check] SOURCE_DIR GEO_TEXT ATT_TEXT [POINTS_TEXT]
 With --check the texts are made in memory and compared with the named files.
 """
 import csv
@@ -140,6 +144,55 @@ def geo_text(source):
     return "".join(l.rstrip() + "\n" for l in lines)
 
 
+PTS_TITLE = "WORLD COUNTRIES - ONE LABEL POINT EACH, LONGITUDE/LATITUDE DEGREES"
+
+
+def crossings(rings, y):
+    """X values where the horizontal line Y crosses the rings' edges."""
+    xs = []
+    for pts in rings:
+        for (x1, y1), (x2, y2) in zip(pts, pts[1:]):
+            if (y1 <= y) != (y2 <= y):
+                xs.append(x1 + (y - y1) * (x2 - x1) / (y2 - y1))
+    return sorted(xs)
+
+
+def label_point(rings):
+    """The middle of the widest inside stretch of 64 horizontal lines across
+    the outer ring (RINGS[0]); the other rings are holes."""
+    ys = [y for _, y in rings[0]]
+    lo, hi = min(ys), max(ys)
+    best = None
+    for k in range(1, 65):
+        y = lo + (hi - lo) * (k - 0.5) / 64
+        xs = crossings(rings, y)
+        for a, b in zip(xs[0::2], xs[1::2]):
+            if best is None or b - a > best[0]:
+                best = (b - a, (a + b) / 2, y)
+    return round(best[1], 5), round(best[2], 5)
+
+
+def points_text(source):
+    rings = read_rings(os.path.join(source, "world_rings.csv"))
+    by_poly = {}
+    for (zone, poly, ring), pts in rings:
+        by_poly.setdefault((zone, poly), []).append((ring, pts))
+    largest = {}
+    for (zone, poly), rs in by_poly.items():
+        rs = [p for _, p in sorted(rs)]
+        area = abs(signed_area(rs[0]))
+        if zone not in largest or area > largest[zone][0]:
+            largest[zone] = (area, rs)
+    lines = [PTS_TITLE, "MAP"] + reals([0.0, 0.0, 0.0, 0.0]) + ints([0, 0, 0])
+    zones = sorted(largest)
+    lines += ["POINTS"] + ints([len(zones)])
+    for z in zones:
+        x, y = label_point(largest[z][1])
+        lines.append(coord(x) + coord(y) + z.ljust(40) + "%10d" % 1)
+        lines += ints([1])
+    return "".join(l.rstrip() + "\n" for l in lines)
+
+
 def value10(text):
     """The CSV number in 10 columns, exact where the columns allow it, with
     a blank in front where that costs nothing."""
@@ -179,11 +232,13 @@ def att_text(source):
 def main(argv):
     check = "--check" in argv
     args = [a for a in argv if a != "--check"]
-    if len(args) != 3:
+    if len(args) not in (3, 4):
         print(__doc__, file=sys.stderr)
         return 2
-    source, geo_path, att_path = args
+    source, geo_path, att_path = args[:3]
     made = {geo_path: geo_text(source), att_path: att_text(source)}
+    if len(args) == 4:
+        made[args[3]] = points_text(source)
     for path, text in made.items():
         if check:
             with open(path, newline="") as f:
