@@ -53,13 +53,19 @@ TEST(ContoursMenus, QuakesDepthAsContoursThenWithSymbols) {
   ASSERT_FALSE(only.isNull());
   // Five levels in their class colours on the background, no symbols.
   EXPECT_EQ(colours(only).size(), 6u);
-  // The regeneration draws the same contours (and the description above,
-  // and the default layout's histogram at the top right).
+  // The regeneration draws the same contours; it adds the description, the
+  // sites legend, the banner and the default layout's histogram.
   QImage again(QString::fromStdString((scratch.path / "contours-redrawn.png").string()));
   ASSERT_EQ(again.size(), only.size());
-  int differ = 0;
+  const QRgb background = only.pixel(only.width() / 2, only.height() - 1);
+  int differ = 0, drawn = 0;
   for (int y = 20; y < only.height(); ++y)
-    for (int x = 0; x < only.width() * 4 / 5; ++x) differ += only.pixel(x, y) != again.pixel(x, y);
+    for (int x = 0; x < only.width(); ++x)
+      if (only.pixel(x, y) != background) {
+        ++drawn;
+        differ += only.pixel(x, y) != again.pixel(x, y);
+      }
+  EXPECT_GT(drawn, 1000);
   EXPECT_EQ(differ, 0);
 
   testsupport::ScratchDir example{"tarvo-contur-example"};
