@@ -51,7 +51,10 @@ struct Replies : ui::Dialogs {
   void showList() override {
     std::ifstream in("LISTDLG.TMP");
     std::string l, all;
-    while (std::getline(in, l)) all += l + "\n";
+    while (std::getline(in, l)) {
+      while (!l.empty() && (l.back() == '\r' || l.back() == '\0')) l.pop_back();
+      all += l + "\n";
+    }
     lists.push_back(all);
   }
   void pickFromList(int32_t& sel) override { sel = pick; }
