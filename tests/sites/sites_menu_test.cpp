@@ -1,0 +1,137 @@
+// The site-analysis dialogues through the shipped menus on "*WORLD": the two
+// examples run whole, their files judged against sums made here from the
+// files they read, and the display regenerated onto the same plane.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+
+#include "../support/scratch.h"
+#include "catfix.h"
+#include "files/geofile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace catfix;
+
+std::string example(const std::string& name) {
+  std::ifstream in(std::string(TARVO_SOURCE_DIR) + "/examples/" + name);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Menus : testing::Test, InScratch {
+  std::string transcript;
+  int run(const std::string& script) { return testsupport::runBatch(fs::current_path(), script, transcript); }
+};
+
+// name -> values of each attribute.
+std::map<std::string, std::vector<float>> readAtt(const std::string& file, std::vector<std::string>& order) {
+  const int32_t unit = EXECOM.LUNDAT[6];
+  int32_t status = -1;
+  ATTRHD(unit, file, status);
+  EXPECT_EQ(status, 0) << file;
+  const ATTHDR h = ATTCOM.HDR;
+  std::vector<char> names(16 * static_cast<size_t>(h.NITEMS));
+  int32_t wa = h.ATWNAM;
+  if (h.NITEMS > 0) WAGETC(unit, names.data(), 16 * h.NITEMS, wa);
+  std::map<std::string, std::vector<float>> out;
+  order.clear();
+  for (int32_t i = 0; i < h.NITEMS; ++i) order.push_back(rtrim(std::string(names.data() + 16 * i, 16)));
+  std::vector<float> v(static_cast<size_t>(h.NITEMS));
+  for (int32_t a = 1; a <= h.NATTR; ++a) {
+    ATTRRC(unit, a, v.data());
+    for (int32_t i = 0; i < h.NITEMS; ++i) out[order[static_cast<size_t>(i)]].push_back(v[static_cast<size_t>(i)]);
+  }
+  WACLOS(unit);
+  return out;
+}
+
+}  // namespace
+
+TEST_F(Menus, ParisCatchmentIntoAnAttributeFileOfItsAreas) {
+  ASSERT_EQ(run(example("world-catchments.tbs") + "menu \"Map\" \"Redraw the map\"\nsnapshot \"again.png\"\n"
+                                                  "menu \"Map\" \"Redraw the map\"\nsnapshot \"again2.png\"\n"),
+            0)
+      << transcript;
+  EXPECT_EQ(transcript.find("MESSAGE"), std::string::npos) << transcript;
+  for (const char* f : {"PARIS.CAT", "PARISA.CMB", "CATPOP.ATT", "world-catchments.png"}) EXPECT_TRUE(fs::exists(f)) << f;
+  // Regeneration replays the map and the sites (CATDEF 50) onto the same plane each time.
+  EXPECT_TRUE(bytes("again.png") == bytes("again2.png"));
+  EXPECT_FALSE(bytes("again.png").empty());
+
+  std::vector<std::string> zones, areas;
+  const auto world = readAtt(std::string(TARVO_SYSDIR_BUILD) + "/WORLD.ATT", zones);
+  const auto made = readAtt("CATPOP.ATT", areas);
+  EXPECT_EQ(areas, (std::vector<std::string>{"MADRID", "PARIS"}));
+  for (const Area& a : readCmb("PARISA.CMB")) {
+    for (size_t k = 0; k < world.begin()->second.size(); ++k) {
+      double sum = 0;
+      bool missing = false;
+      for (const auto& [z, w] : a.zones) {
+        const float v = world.at(z)[k];
+        if (v == 1.7E38f) missing = true;
+        sum += w * static_cast<double>(v);
+      }
+      const float got = made.at(a.name)[k];
+      if (missing)
+        EXPECT_EQ(got, 1.7E38f) << a.name << " " << k;
+      else
+        EXPECT_NEAR(got, sum, 1e-5 * std::fabs(sum)) << a.name << " " << k;
+    }
+  }
+  // France has no population in the sample: Paris's sum is missing.
+  EXPECT_EQ(made.at("PARIS")[1], 1.7E38f);
+  EXPECT_TRUE(testsupport::inOrder(transcript, {"Site   1 is PARIS      at (   2.35000  48.86000) composed of   8 zones",
+                                                "Contour 1 has weight 1.00 and contains  181 points",
+                                                "Contour 2 has weight 0.50 and contains  181 points"}));
+}
+
+TEST_F(Menus, TerritoriesByContinent) {
+  ASSERT_EQ(run(example("world-territories.tbs") + "menu \"Map\" \"Redraw the map\"\nsnapshot \"drawn.png\"\n"
+                                                   "menu \"Map\" \"Redraw the map\"\nsnapshot \"again.png\"\n"),
+            0)
+      << transcript;
+  EXPECT_EQ(transcript.find("MESSAGE"), std::string::npos) << transcript;
+  EXPECT_TRUE(fs::exists("world-territories.png"));
+  // The zones keep their territories' classes through regenerations.
+  EXPECT_TRUE(bytes("drawn.png") == bytes("again.png"));
+  const std::vector<Area> terr = readCmb("TERR.CMB");
+  ASSERT_EQ(terr.size(), 8u);
+  size_t zones = 0;
+  for (const Area& a : terr) zones += a.zones.size();
+  EXPECT_EQ(zones, 177u);
+  const int32_t unit = EXECOM.LUNDAT[6];
+  int32_t status = -1;
+  GEORHD(unit, -1, "TERRPT.GEO", status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(GEOCUR.HDR.NPNT, 8);
+  WACLOS(unit);
+}
+
+// A choice that needs the working set before one was started fails with
+// "NO SITES DEFINED" and the run goes on.
+TEST_F(Menus, CatchmentChoicesBeforeAWorkingSet) {
+  ASSERT_EQ(run("menu \"Map\" \"New map\"\npick \"Zones, one attribute\"\n"
+                "menu \"Map\" \"Geographic file\"\nreply \"*WORLD\"\nmenu \"Map\" \"Items\"\npick \"All zones\"\n"
+                "menu \"Sites\" \"Catchments\"\npick \"Add a site by coordinates\"\n"
+                "pick \"New working set\"\npick \"Add a site by coordinates\"\nreply \"A\"\nreply \"500\"\nreply \"0\"\n"
+                "reply \"0\"\nreply \"0\"\nreply \"0.001\"\nreply \"10\"\nreply \"0\"\nreply \"2\"\nreply \"1\"\n"
+                "pick \"Add a site by coordinates\"\nreply \"A\"\nreply \"B\"\nreply \"1\"\nreply \"1\"\nreply \"1\"\n"
+                "reply \"1\"\n"
+                "pick \"Edit sites\"\npick \"Delete a site\"\nreply \"L\"\nreply \"A\"\n"
+                "pick \"Delete a site\"\nprevious\n"
+                "pick \"Write the sites' zones as areas\"\nreply \"NOZ\"\n"),
+            0)
+      << transcript;
+  EXPECT_TRUE(testsupport::inOrder(transcript, {"MESSAGE 1 NO SITES DEFINED", "NOT ON DISPLAYED MAP",
+                                                "SITE ALREADY DEFINED", "LIST", "CANT DELETE ALL SITES",
+                                                " NO ZONES CALCULATED YET FOR SITE B"}))
+      << transcript;
+}
