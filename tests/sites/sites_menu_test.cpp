@@ -9,6 +9,7 @@
 
 #include "../support/scratch.h"
 #include "catfix.h"
+#include "files/catfile.h"
 #include "files/geofile.h"
 
 namespace {
@@ -134,4 +135,48 @@ TEST_F(Menus, CatchmentChoicesBeforeAWorkingSet) {
                                                 "SITE ALREADY DEFINED", "LIST", "CANT DELETE ALL SITES",
                                                 " NO ZONES CALCULATED YET FOR SITE B"}))
       << transcript;
+}
+
+// Sites at the world's points (Fiji three times): deleting the picked Fiji keeps
+// the others; the sites and their labels as geographic files; sites at the
+// zones, which stop at the first polygon of more than 200 points.
+TEST_F(Menus, SitesFromPointsAndZonesDeleteByNumberAndExports) {
+  const std::string map =
+      "menu \"Map\" \"New map\"\npick \"Zones, one attribute\"\n"
+      "menu \"Map\" \"Geographic file\"\nreply \"*WORLD\"\nmenu \"Map\" \"Items\"\npick \"All zones\"\n";
+  ASSERT_EQ(run(map + "menu \"Sites\" \"Catchments\"\npick \"New working set\"\n"
+                      "pick \"Sites at the points of the map's file\"\nreply \"100\"\nreply \"1\"\n"
+                      "pick \"Edit sites\"\npick \"Delete a site\"\nreply \"FJ\"\nprevious\n"
+                      "pick \"Save the working set\"\nreply \"PTS\"\nreply \"T\"\n"
+                      "pick \"Write the sites as a geographic file\"\nreply \"PTSG\"\nreply \"T\"\n"
+                      "pick \"Write the labels as a geographic file\"\nreply \"PTSL\"\nreply \"T\"\n"
+                      "pick \"Forget the working set\"\n"
+                      "pick \"New working set\"\npick \"Sites at the zones of the map's file\"\nreply \"0.5\"\n"),
+            0)
+      << transcript;
+  const int32_t unit = EXECOM.LUNDAT[6];
+  int32_t status = -1;
+  RCATHD(unit, "PTS.CAT", status, -1);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(CATCOM.NOSITES, 288);
+  int fiji = 0;
+  for (int32_t n = 1; n <= CATCOM.NOSITES; ++n) {
+    RCATRC(unit, n);
+    if (std::string(CATCOM.SITNAM, 10) == "FJ        ") ++fiji;
+  }
+  WACLOS(unit);
+  EXPECT_EQ(fiji, 2);  // three points of Fiji, the picked one dropped
+  GEORHD(unit, -1, "PTSG.GEO", status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(GEOCUR.HDR.NPNT, 288);
+  EXPECT_EQ(GEOCUR.HDR.NSEG, 288);
+  EXPECT_EQ(GEOCUR.HDR.NSNAM, 177);  // duplicates of a name give one entry
+  WACLOS(unit);
+  GEORHD(unit, -1, "PTSL.GEO", status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(GEOCUR.HDR.NPNT, 288);
+  EXPECT_EQ(GEOCUR.HDR.NSEG, 0);  // no symbol was moved
+  WACLOS(unit);
+  // Zones with more than 200 points are refused: the choice stops at the first.
+  EXPECT_NE(transcript.find("TOO MANY POINTS IN POLYGON"), std::string::npos);
 }
