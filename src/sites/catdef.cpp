@@ -245,6 +245,7 @@ bool saveSites() {
   CATCOM.NOSITES = ncsite();
   CATCOM.PROJ = gWork.proj;
   CATCOM.RECSIZE = cat::kRecordWords;
+  CATCOM.START = cat::kStart;
   WCATHD(catUnit());
   DCATHD();
   for (int32_t j = 1; j <= ncsite(); ++j) {
@@ -252,6 +253,7 @@ bool saveSites() {
     WCATRC(catUnit(), j);
     DCATRC();
   }
+  CATCOM.START = cat::kStart;
   WCATHD(catUnit());
   WACLOS(catUnit());
   return true;
@@ -365,6 +367,7 @@ void closeWorking() {
   std::memset(CATCOM.FTITLE, ' ', 80);
   std::memcpy(CATCOM.FTITLE, "WORKING SITES", 13);
   CATCOM.RECSIZE = cat::kRecordWords;
+  CATCOM.START = cat::kStart;
   WCATHD(workUnit());
   DCATHD();
   WACLOS(workUnit());
@@ -534,7 +537,8 @@ bool run(int32_t choice) {
   HIVPRT(CURDEV.VIEWM);
   HIWIND(CURDEV.MAPWIN);
   GSELNT(1);
-  if (state(st::LOCDEV) == 0) return fail("NO WORKSTATION LOCATOR DEVICE");
+  // The display's regeneration (50) draws and asks nothing: it needs no locator.
+  if (state(st::LOCDEV) == 0 && choice != 50) return fail("NO WORKSTATION LOCATOR DEVICE");
   const float* w = CURDEV.MAPWIN;
   const float* v = CURDEV.VIEWM;
   const float perUnit = v[1] > v[0] ? (w[1] - w[0]) / (v[1] - v[0]) : 1.0f;
