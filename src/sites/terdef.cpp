@@ -261,8 +261,13 @@ bool sumAttribute() {
 // The centres need sums made since the last change.
 bool sumsReady() { return S.sumsCurrent || fail("TERRITORIES CHANGED - SUM THE ATTRIBUTE AGAIN"); }
 
+// Names stand at centres made since the last change, or not at all: the
+// display's regeneration replays this choice.
 bool writeNames() {
-  if (!sumsReady()) return false;
+  if (!S.sumsCurrent) {
+    if (EXECOM.DBGLEV > 0) logLine(" TERRITORY NAMES NOT DRAWN - SUMS OLDER THAN THE TERRITORIES");
+    return true;
+  }
   HIWIND(CURDEV.MAPWIN);
   HIVPRT(CURDEV.VIEWM);
   const int32_t style = std::clamp(MAPCOM.OVLCUR.TXTNUM, 1, 6);

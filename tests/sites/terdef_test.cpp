@@ -215,8 +215,13 @@ TEST_F(World, ChoicesOnSelectedZones) {
   EXPECT_TRUE(rtrim(std::string(QNTLS2[item("IN")], 16)).empty());
   replies.answers = {"E"};
   EXPECT_EQ(run(40), 0);
-  // Sums first: the names and points need centres made since the last change.
-  EXPECT_EQ(run(15), 0);
+  // Sums first: the points need centres made since the last change; the
+  // names are not drawn at stale centres.
+  const size_t shown = replies.messages.size();
+  EXPECT_EQ(run(15), 1);
+  EXPECT_EQ(replies.messages.size(), shown);
+  slot(filnam::outputFull(5), "STALE.GEO");
+  EXPECT_EQ(run(80), 0);
   EXPECT_EQ(replies.messages.back(), "TERRITORIES CHANGED - SUM THE ATTRIBUTE AGAIN");
   ASSERT_EQ(run(10), 1);
   // Ten territories on 16 colours.
