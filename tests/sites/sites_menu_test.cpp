@@ -182,14 +182,16 @@ TEST_F(Menus, SitesFromPointsAndZonesDeleteByNumberAndExports) {
 }
 
 // Adding by cursor, moving, renaming, contours added, reweighted, redrawn,
-// digitised and deleted, drawing, windows and point searches.
+// digitised and deleted, drawing, windows and point searches (the circle
+// clicked on the window zoomed onto site A).
 TEST_F(Menus, EditingDrawingWindowsAndSearches) {
   ASSERT_EQ(run(bytes(std::string(TARVO_SOURCE_DIR) + "/tests/sites/fixtures/catdef_edit.tbs")), 0) << transcript;
   EXPECT_TRUE(testsupport::inOrder(
       transcript, {"Site   1 is A          at (   1.86885  50.02073) composed of   0 zones",
                    "Contour 1 has weight 1.00 and contains  181 points",
                    "Contour 2 has weight 0.80 and contains  181 points", "Site   2 is C          at ( 100.00000",
-                   "Contour 1 has weight 1.00 and contains  182 points", "FOUND SITE FR", "FOUND SITE UG",
+                   "Contour 1 has weight 1.00 and contains  182 points", "FOUND SITE FR", "FOUND SITE NL",
+                   "FOUND SITE FR",
                    "MESSAGE 1 CANT DELETE ALL SITES"}))
       << transcript;
   // The only message is the refusal to delete the last site.
