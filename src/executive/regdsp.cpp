@@ -71,6 +71,7 @@ bool replay(int32_t op) {
     }
   }
   if (state(st::SAMODE) == 2 && !step("CATDEF", 50)) return false;
+  if (state(st::SAMODE) == 1 && state(45) > 0 && !step("TERDEF", 15)) return false;
   if (state(st::NOVLAY) > 0 && state(st::SAMODE) != 1 && mtprog != 11 && !step("DSPGLG", 0)) return false;
   if (state(st::MTYPE) == 1) DSPBAN();
   if (plotter && !step("RUNGKS", 21)) return false;

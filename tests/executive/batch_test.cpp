@@ -226,6 +226,7 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   std::ofstream(dir / "NOTES.DAT") << "NOTES\n$A\nline one\n$B\n";
   std::ofstream(dir / "NAMELIST.DAT") << "NAMES\nB\nA\n";
   std::ofstream(dir / "AREAS.DAT") << "AREAS\n         1\nNORTH              2\nA             0.5\nB\n";
+  std::ofstream(dir / "SIMPLE.DAT") << "SIMPLE\nA" + std::string(17, ' ') + "1.POP\nB" + std::string(17, ' ') + "2.POP\n";
   // Two squares for the overlays, off the world's grid lines.
   std::ofstream(dir / "SQ.DAT") << "SQUARES\nMAP\n\n\nSEGMENTS\n         2\n"
                                    "         1S1        OUTSIDE            5         0\n"
@@ -383,6 +384,22 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
             "menu \"File\" \"Print the map\"\nprint \"walk.pdf\"\n"
             "menu \"Map\" \"Redraw the map\"\n";
   script += "menu \"Sites\" \"Location-allocation\"\nreply \"2\"\n";  // demand at the zones' points
+  // Site analysis: territories, catchments, amalgamation, simple attributes.
+  script += "menu \"Sites\" \"Territories\"\npick \"Start, with the attribute to sum\"\nreply \"MINE\"\nreply \"2\"\n"
+            "pick \"New territory of zones named\"\nreply \"FR\"\nreply \"DE\"\nreply \"\"\nreply \"WEST\"\n"
+            "pick \"New territory of zones named\"\nreply \"CN\"\nreply \"\"\nreply \"EAST\"\n"
+            "pick \"New territory of zones named\"\nreply \"BR\"\nreply \"\"\nreply \"SOUTH\"\n"
+            "pick \"Sum the attribute\"\npick \"Draw the territories\"\nprevious\n"
+            "menu \"Sites\" \"Catchments\"\npick \"New working set\"\n"
+            "pick \"Add a site by coordinates\"\nreply \"P\"\nreply \"2.35\"\nreply \"48.86\"\nreply \"250\"\nreply \"1\"\n"
+            "pick \"Add a site by coordinates\"\nreply \"M\"\nreply \"-3.7\"\nreply \"40.42\"\nreply \"250\"\nreply \"1\"\n"
+            "pick \"Save the working set\"\nreply \"WALKC\"\nreply \"T\"\n"
+            "pick \"Intersect with zones\"\nreply \"WALKC\"\npick \"List a catchment file\"\nreply \"WALKC\"\n"
+            "pick \"New working set\"\npick \"Load a catchment file\"\nreply \"WALKC\"\n"
+            "pick \"Write the sites' zones as areas\"\nreply \"WALKA\"\nreply \"T\"\nprevious\n"
+            "menu \"Sites\" \"Amalgamate attributes into areas\"\nreply \"MINE\"\nreply \"WALKA\"\nreply \"T\"\n"
+            "reply \"WALKP\"\n"
+            "menu \"Import\" \"Simple attributes (text)\"\nreply \"SIMPLE\"\nreply \"SIMPLE\"\n";
   script += "menu \"Settings\" \"Debugging\"\nyes\nno\nno\nreply \"0\"\n"
             "menu \"File\" \"Quit Tarvo\"\n";
   int rc = testsupport::runBatch(dir, script, transcript, false);

@@ -1,0 +1,283 @@
+// CATPOL against shapely (tools/catgold): fixture zones and contours, and
+// the Paris catchment over the shipped world; the refusals; the circles of
+// the editor against the rings pyproj checked.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "catfix.h"
+#include "common/itemlists.h"
+#include "common/mapcom.h"
+#include "files/catfile.h"
+#include "files/geofile.h"
+#include "files/geompred.h"
+#include "sites/catdef.h"
+#include "sites/catpol.h"
+
+void CATPOL(int32_t&);
+
+namespace {
+
+using namespace catfix;
+
+struct Ring {
+  std::vector<float> x, y;
+};
+struct Case {
+  std::string name;
+  std::vector<std::pair<std::string, Ring>> zones;  // fast polygons in file order
+  std::vector<std::pair<float, Ring>> contours;
+  std::map<std::string, double> weights;
+};
+
+Ring readRing(std::istringstream& in) {
+  Ring r;
+  double x, y;
+  while (in >> x >> y) r.x.push_back(static_cast<float>(x)), r.y.push_back(static_cast<float>(y));
+  return r;
+}
+
+std::vector<Case> readCases(const std::string& file) {
+  std::ifstream in(std::string(TARVO_SOURCE_DIR) + "/tests/sites/goldens/" + file);
+  std::vector<Case> out;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream l(line);
+    std::string tag, name;
+    l >> tag;
+    if (tag == "CASE") {
+      out.push_back({});
+      l >> out.back().name;
+    } else if (tag == "ZONE") {
+      l >> name;
+      out.back().zones.push_back({name, readRing(l)});
+    } else if (tag == "CONTOUR") {
+      double w;
+      l >> w;
+      out.back().contours.push_back({static_cast<float>(w), readRing(l)});
+    } else if (tag == "WEIGHT") {
+      double w;
+      l >> name >> w;
+      out.back().weights[name] = w;
+    } else if (tag == "CIRCLE") {
+      double lat;
+      l >> lat;
+      out.push_back({});
+      out.back().name = std::to_string(lat);
+      out.back().contours.push_back({static_cast<float>(lat), readRing(l)});
+    }
+  }
+  return out;
+}
+
+// A geographic file of fast polygons and their windows only.
+void writeFastGeo(const std::string& file, const std::vector<std::pair<std::string, Ring>>& polys) {
+  const int32_t unit = EXECOM.LUNDAT[7];
+  WAOPEN(unit, file, 2);
+  GEOCUR.HDR = GEOHDR{};
+  std::memset(GEOTXT.FTITLE, ' ', 80);
+  float w[4] = {1e30f, -1e30f, 1e30f, -1e30f};
+  for (const auto& [n, r] : polys)
+    for (size_t i = 0; i < r.x.size(); ++i) {
+      w[0] = std::min(w[0], r.x[i]), w[1] = std::max(w[1], r.x[i]);
+      w[2] = std::min(w[2], r.y[i]), w[3] = std::max(w[3], r.y[i]);
+    }
+  GEOHDR& h = GEOCUR.HDR;
+  h.WXMIN = w[0], h.WXMAX = w[1], h.WYMIN = w[2], h.WYMAX = w[3];
+  int32_t wa = 1;
+  GEOWHD(unit, wa);
+  h.WAFAST = wa;
+  h.NFAST = static_cast<int32_t>(polys.size());
+  std::vector<int32_t> at;
+  for (const auto& [n, r] : polys) {
+    at.push_back(wa);
+    std::memcpy(GEOTXT.FSTNAM, pad(n, 10).data(), 10);
+    GEOCUR.NPTF = static_cast<int32_t>(r.x.size());
+    GEOCUR.NFCF = 0;
+    GEOCUR.FVAL = 0;
+    std::copy(r.x.begin(), r.x.end(), FSTXY.FX);
+    std::copy(r.y.begin(), r.y.end(), FSTXY.FY);
+    GEOWFP(unit, wa);
+  }
+  h.WAPWND = wa;
+  for (size_t p = 0; p < polys.size(); ++p) {
+    const Ring& r = polys[p].second;
+    GEOCUR.PWWIND[0] = *std::min_element(r.x.begin(), r.x.end());
+    GEOCUR.PWWIND[1] = *std::max_element(r.x.begin(), r.x.end());
+    GEOCUR.PWWIND[2] = *std::min_element(r.y.begin(), r.y.end());
+    GEOCUR.PWWIND[3] = *std::max_element(r.y.begin(), r.y.end());
+    GEOCUR.FSTWA = at[p];
+    GEOWPW(unit, wa);
+  }
+  wa = 1;
+  GEOWHD(unit, wa);
+  WACLOS(unit);
+}
+
+// A catchment file of one site per case, its contours as given.
+void writeCat(const std::string& file, const std::vector<Case>& cases) {
+  const int32_t unit = EXECOM.LUNDAT[7];
+  WAOPEN(unit, file, 2);
+  std::memset(&CATCOM, 0, sizeof CATCOM);
+  std::memset(CATCOM.FTITLE, ' ', 80);
+  CATCOM.NOSITES = static_cast<int32_t>(cases.size());
+  CATCOM.RECSIZE = cat::kRecordWords;
+  WCATHD(unit);
+  for (size_t s = 0; s < cases.size(); ++s) {
+    std::memcpy(CATCOM.SITNAM, pad(cases[s].name, 12).data(), 12);
+    std::memset(CATCOM.SZNAME, ' ', 1000);
+    CATVAL& v = CATCOM.V;
+    v.NCONT = static_cast<int32_t>(cases[s].contours.size());
+    v.NSZONE = 0;
+    for (int32_t c = 0; c < v.NCONT; ++c) {
+      const auto& [w, r] = cases[s].contours[static_cast<size_t>(c)];
+      v.CWT[c] = w;
+      v.NCPTS[c] = static_cast<int32_t>(r.x.size());
+      std::copy(r.x.begin(), r.x.end(), v.CX[c]);
+      std::copy(r.y.begin(), r.y.end(), v.CY[c]);
+    }
+    WCATRC(unit, static_cast<int32_t>(s + 1));
+  }
+  WCATHD(unit);
+  WACLOS(unit);
+}
+
+struct CatPol : testing::Test, InScratch {
+  Replies replies;
+  std::vector<std::map<std::string, float>> result;
+
+  void display(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    MAPCOM.NDISP = static_cast<int32_t>(names.size());
+    for (size_t i = 0; i < names.size(); ++i) std::memcpy(MAPLST[i], pad(names[i], 16).data(), 16);
+  }
+  int32_t run(const std::string& geo, const std::string& cat) {
+    slot(filnam::inputFull(5), geo);
+    slot(filnam::inputFull(30), cat);
+    int32_t op = 0;
+    CATPOL(op);
+    result.clear();
+    const int32_t unit = EXECOM.LUNDAT[7];
+    int32_t status = -1;
+    RCATHD(unit, cat, status, -1);
+    for (int32_t s = 1; s <= CATCOM.NOSITES; ++s) {
+      RCATRC(unit, s);
+      result.push_back({});
+      for (int32_t j = 1; j <= CATCOM.V.NSZONE; ++j) result.back()[rtrim(cat::zoneName(j))] = CATCOM.V.SZWT[j - 1];
+    }
+    WACLOS(unit);
+    return EXECOM.TSKOK;
+  }
+};
+
+}  // namespace
+
+TEST_F(CatPol, FixturesAgreeWithShapely) {
+  for (const Case& c : readCases("catpol_cases.txt")) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> names;
+    for (const auto& z : c.zones) names.push_back(z.first);
+    display(names);
+    writeFastGeo("F.GEO", c.zones);
+    writeCat("F.CAT", {c});
+    ASSERT_EQ(run("F.GEO", "F.CAT"), 1) << testing::PrintToString(replies.messages);
+    ASSERT_EQ(result[0].size(), c.weights.size()) << testing::PrintToString(result[0]);
+    for (const auto& [z, w] : c.weights) EXPECT_NEAR(result[0][z], w, 1e-4) << z;
+  }
+}
+
+// Zones in display-list order; a polygon whose name is not listed adds nothing.
+TEST_F(CatPol, ZonesInListOrderAndUnlistedPolygons) {
+  Case c = readCases("catpol_cases.txt")[2];  // nested
+  display({"SPAN", "MID"});
+  writeFastGeo("F.GEO", c.zones);
+  writeCat("F.CAT", {c});
+  ASSERT_EQ(run("F.GEO", "F.CAT"), 1);
+  const int32_t unit = EXECOM.LUNDAT[7];
+  int32_t status = -1;
+  RCATHD(unit, "F.CAT", status, -1);
+  RCATRC(unit, 1);
+  WACLOS(unit);
+  ASSERT_EQ(CATCOM.V.NSZONE, 2);
+  EXPECT_EQ(cat::zoneName(1), "MID       ");
+  EXPECT_EQ(cat::zoneName(2), "SPAN      ");
+}
+
+TEST_F(CatPol, ParisOverTheWorld) {
+  Case paris = readCases("catpol_world.txt")[0];
+  const std::string geo = std::string(TARVO_SYSDIR_BUILD) + "/WORLD.GEO";
+  const int32_t unit = EXECOM.LUNDAT[7];
+  int32_t status = -1;
+  GEORHD(unit, -1, geo, status);
+  ASSERT_EQ(status, 0);
+  int32_t wa = GEOCUR.HDR.WAZNAM;
+  MAPCOM.NDISP = GEOCUR.HDR.NZNAM;
+  WAGETC(unit, MAPLST[0], 16 * MAPCOM.NDISP, wa);
+  WACLOS(unit);
+  writeCat("P.CAT", {paris});
+  ASSERT_EQ(run(geo, "P.CAT"), 1) << testing::PrintToString(replies.messages);
+  EXPECT_EQ(result[0].size(), paris.weights.size()) << testing::PrintToString(result[0]);
+  for (const auto& [z, w] : paris.weights) EXPECT_NEAR(result[0][z], w, 1e-4) << z;
+}
+
+TEST_F(CatPol, SitesThatMeetNoZoneFailAfterEveryRecordIsWritten) {
+  Case c = readCases("catpol_cases.txt")[0];
+  Case far = c;
+  far.name = "FAR";
+  for (auto& [w, r] : far.contours)
+    for (float& x : r.x) x += 100.0f;
+  display({"Z"});
+  writeFastGeo("F.GEO", c.zones);
+  writeCat("F.CAT", {c, far});
+  EXPECT_EQ(run("F.GEO", "F.CAT"), 0);
+  EXPECT_EQ(replies.messages.back(), "     1 SITES DO NOT OVERLAY BASE MAP");
+  EXPECT_EQ(result[0].size(), 1u);
+  EXPECT_TRUE(result[1].empty());
+  // A file without sites reads and writes nothing.
+  writeCat("E.CAT", {});
+  EXPECT_EQ(run("F.GEO", "E.CAT"), 1);
+}
+
+TEST_F(CatPol, JoiningRings) {
+  catpol::Store s;
+  int32_t n = 0;
+  // A square cut into two pieces, the second walked backwards: one ring.
+  catpol::CATSEG(s, n, 0.0f, 0, 0, 1, 1);
+  catpol::CATSEG(s, n, 0.0f, 0, 0, 1, 1);
+  float area = 0;
+  int32_t status = -1;
+  const float ax[3] = {0, 1, 1}, ay[3] = {0, 0, 1}, bx[3] = {0, 0, 1}, by[3] = {0, 1, 1};
+  s.pieces[0].area = PARSGN(3, ax, ay);
+  s.pieces[1].area = PARSGN(3, bx, by);
+  catpol::CATGON(s, n, area, status, 0.0, 0.0);
+  EXPECT_EQ(status, 0);
+  ASSERT_EQ(s.rings.size(), 1u);
+  EXPECT_FLOAT_EQ(std::fabs(area), 1.0f);
+  // A piece whose ends meet nothing is left out.
+  catpol::CATSEG(s, n, 5.0f, 3, 3, 4, 4);
+  catpol::CATGON(s, n, area, status, 0.0, 0.0);
+  EXPECT_EQ(s.extra, 1);
+  EXPECT_FLOAT_EQ(std::fabs(area), 1.0f);
+}
+
+// The editor's circles are the rings pyproj found 50 km from their sites.
+TEST(CatCircle, RingsFiftyKilometresOut) {
+  for (const Case& c : readCases("circles.txt")) {
+    const float lat = c.contours[0].first;
+    const Ring& want = c.contours[0].second;
+    CATCOM.V.LOCN[0] = 10.0f;
+    CATCOM.V.LOCN[1] = lat;
+    catdef::Editor e;
+    e.contour = 1;
+    ASSERT_TRUE(catdef::makeCircle(e, 50.0f));
+    ASSERT_EQ(e.ring.x.size(), want.x.size()) << lat;
+    for (size_t i = 0; i < want.x.size(); ++i) {
+      EXPECT_NEAR(e.ring.x[i], want.x[i], 2e-5) << lat << " " << i;
+      EXPECT_NEAR(e.ring.y[i], want.y[i], 2e-5) << lat << " " << i;
+    }
+  }
+}

@@ -1,0 +1,167 @@
+#!/usr/bin/python3
+"""Goldens of the catchment overlay and of the catchment circles, made with
+shapely and pyproj (Debian's python3-shapely, python3-pyproj).
+
+  catgold.py OUT_DIR SYSDIR
+
+writes into OUT_DIR:
+  catpol_cases.txt   fixture zones (fast polygons) and contours, with each
+                     zone's weight: sum over contours c of area(contour c with
+                     each fast polygon of the zone) x D(c) over the zone's
+                     area, capped at 1, D(c) = CWT(c) - CWT(c + 1)
+  catpol_world.txt   the same for the Paris catchment (250 km weight 1,
+                     500 km weight 0.5) over the world sample's fast polygons
+  circles.txt        50 km rings at latitudes 0, 35 and 60, each point
+                     checked 50 km (within 0.5%) from its site by pyproj Geod
+                     on the sphere of radius 6378.2 km
+
+Rings are written as float32 values, as the overlay reads them. Each line of
+a case file: "CASE name", "ZONE name x1 y1 x2 y2 ..." (one fast polygon, a
+zone may have several), "CONTOUR weight x1 y1 ...", "WEIGHT zone value".
+"""
+import json
+import math
+import os
+import struct
+import subprocess
+import sys
+
+from shapely.geometry import Polygon
+from pyproj import Geod
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def f32(v):
+    return struct.unpack("<f", struct.pack("<f", v))[0]
+
+
+def ring(pts):
+    return [(f32(x), f32(y)) for x, y in pts]
+
+
+def square(x0, y0, x1, y1):
+    return ring([(x0, y0), (x1, y0), (x1, y1), (x0, y1), (x0, y0)])
+
+
+def circle_pts(cx, cy, r_km, c):
+    """The editor's circle: 181 points at 2 degrees from (c - 1) pi / 2,
+    half-axes d / cos(lat) and d, thinned above 0.001, closed."""
+    pi = 4.0 * math.atan(1.0)
+    d = f32(f32(math.atan(f32(r_km / 6378.2))) * 180.0 / f32(4.0 * math.atan(1.0)))
+    k = math.cos(pi / 180.0 * abs(f32(cy)))
+    dx = d / k
+    t = (c - 1) * pi / 2.0
+    out = []
+    for i in range(1, 182):
+        x, y = f32(f32(cx) + dx * math.cos(t)), f32(f32(cy) + d * math.sin(t))
+        t += pi / 90.0
+        if i > 1 and not (abs(f32(x - out[-1][0])) > 0.001 or abs(f32(y - out[-1][1])) > 0.001):
+            continue
+        out.append((x, y))
+    if out[-1] != out[0]:
+        out.append(out[0])
+    return out
+
+
+def weights(zones, contours):
+    """zones: {name: [ring...]}, contours: [(weight, ring)] ordered by weight."""
+    n = len(contours)
+    d = [contours[c][0] - contours[c + 1][0] if c + 1 < n else contours[c][0] for c in range(n)]
+    out = {}
+    for name, rings in zones.items():
+        polys = [Polygon(r) for r in rings]
+        area = sum(abs(p.area) for p in polys)
+        s = 0.0
+        for c, (_, cr) in enumerate(contours):
+            cp = Polygon(cr)
+            s += sum(cp.intersection(p).area for p in polys) * d[c]
+        if s > 0 and area > 0:
+            out[name] = min(1.0, s / area)
+    return out
+
+
+def fmt(v):
+    return repr(float(v))
+
+
+def write_case(f, name, zones, contours):
+    f.write("CASE %s\n" % name)
+    for z, rings in zones.items():
+        for r in rings:
+            f.write("ZONE %s %s\n" % (z, " ".join("%s %s" % (fmt(x), fmt(y)) for x, y in r)))
+    for w, r in contours:
+        f.write("CONTOUR %s %s\n" % (fmt(w), " ".join("%s %s" % (fmt(x), fmt(y)) for x, y in r)))
+    for z, w in weights(zones, contours).items():
+        f.write("WEIGHT %s %s\n" % (z, fmt(w)))
+
+
+def cases(out):
+    # Contour rings run anticlockwise, zones either way: the joining reads both.
+    ccw = lambda pts: ring(pts)
+    with open(os.path.join(out, "catpol_cases.txt"), "w") as f:
+        write_case(f, "contour-in-zone", {"Z": [square(0, 0, 10, 10)]},
+                   [(1.0, ccw([(3, 3), (6, 3), (6, 6), (3, 6), (3, 3)]))])
+        write_case(f, "zone-in-contour", {"Z": [square(4, 4, 5, 5)], "OUT": [square(20, 20, 21, 21)]},
+                   [(0.8, ccw([(0, 0), (10, 0), (10, 10), (0, 10), (0, 0)]))])
+        write_case(f, "nested", {"IN": [square(4.5, 4.5, 5.5, 5.5)], "MID": [square(1, 4, 2, 6)],
+                                 "SPAN": [square(2, 0, 8, 3)]},
+                   [(1.0, ccw([(3, 3), (7, 3), (7, 7), (3, 7), (3, 3)])),
+                    (0.4, ccw([(0, 0), (10, 0), (10, 10), (0, 10), (0, 0)]))])
+        write_case(f, "crossing", {"A": [square(0, 0, 5, 5)], "B": [ring([(5, 0), (5, 5), (10, 5), (10, 0), (5, 0)])]},
+                   [(1.0, ccw([(2, 1), (8, 1), (8, 4), (2, 4), (2, 1)]))])
+        # Two contour points on the edge the zones share.
+        write_case(f, "shared-edges", {"A": [square(0, 0, 4, 4)], "B": [square(4, 0, 8, 4)]},
+                   [(0.5, ccw([(2, 1), (4, 1), (6, 1), (6, 3), (4, 3), (2, 3), (2, 1)]))])
+        write_case(f, "two-polygon-zone", {"Z": [square(0, 0, 2, 2), square(6, 0, 8, 2)]},
+                   [(1.0, circle_pts(4.0, 1.0, 300.0, 1))])
+        write_case(f, "triangle", {"T": [ring([(0, 0), (9, 0), (0, 9), (0, 0)])]},
+                   [(1.0, ccw([(1, 1), (8, 1), (8, 8), (1, 8), (1, 1)])),
+                    (0.3, ccw([(-1, -1), (10, -1), (10, 10), (-1, 10), (-1, -1)]))])
+
+
+def world(out, sysdir):
+    j = json.loads(subprocess.check_output(
+        [sys.executable, os.path.join(HERE, "..", "datacheck", "datacheck.py"), "json",
+         os.path.join(sysdir, "WORLD.GEO")]))
+    zones = {}
+    for fp in j["fasts"]:
+        name = fp["name"].strip()
+        if name in ("OUTSIDE", "INTERNAL"):
+            continue
+        pts = list(zip(fp["x"], fp["y"]))
+        zones.setdefault(name, []).append(pts)
+    contours = [(1.0, circle_pts(2.35, 48.86, 250.0, 1)), (0.5, circle_pts(2.35, 48.86, 500.0, 2))]
+    with open(os.path.join(out, "catpol_world.txt"), "w") as f:
+        f.write("CASE paris\n")
+        for w, r in contours:
+            f.write("CONTOUR %s %s\n" % (fmt(w), " ".join("%s %s" % (fmt(x), fmt(y)) for x, y in r)))
+        for z, w in sorted(weights(zones, contours).items()):
+            f.write("WEIGHT %s %s\n" % (z, fmt(w)))
+
+
+def circles(out):
+    geod = Geod(a=6378200.0, b=6378200.0)
+    with open(os.path.join(out, "circles.txt"), "w") as f:
+        for lat in (0.0, 35.0, 60.0):
+            pts = circle_pts(10.0, lat, 50.0, 1)
+            for x, y in pts:
+                _, _, dist = geod.inv(10.0, lat, x, y)
+                if abs(dist / 50000.0 - 1.0) > 0.005:
+                    raise SystemExit("ring point %r %r is %.1f m from its site" % (x, y, dist))
+            f.write("CIRCLE %s %s\n" % (fmt(lat), " ".join("%s %s" % (fmt(x), fmt(y)) for x, y in pts)))
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__)
+        return 1
+    os.makedirs(sys.argv[1], exist_ok=True)
+    cases(sys.argv[1])
+    world(sys.argv[1], sys.argv[2])
+    circles(sys.argv[1])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,12 @@
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND /usr/bin/python3 ${SRC}/tools/catgold/catgold.py ${OUT} ${SYS} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "catgold.py failed")
+endif()
+foreach(f catpol_cases.txt catpol_world.txt circles.txt)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${f} ${SRC}/tests/sites/goldens/${f}
+                  RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    message(FATAL_ERROR "${f} differs from the committed golden")
+  endif()
+endforeach()
