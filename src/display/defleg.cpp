@@ -11,30 +11,20 @@
 #include "common/mapcom.h"
 #include "common/prompts.h"
 #include "common/tskban.h"
+#include "display/legask.h"
 #include "display/legnum.h"
 
 namespace {
 
 using attributes::setField;
+using display::askYesNo;
 using fortran::formatI;
-
-int32_t yesNo(const std::string& prompt) {
-  int32_t answer = -1;
-  ASKYN(prompt, answer);
-  return answer == 1 ? 1 : 0;
-}
 
 // False after an escape.
 bool annotate(int32_t v, int32_t k) {
   const std::string prompt = std::string(v == 1 ? "ANNOTATION FOR PRIMARY CLASS" : "ANNOTATION FOR SECONDARY CLASS") +
                              fortran::formatI(k, 2);
-  for (int32_t line = 0; line < 2; ++line) {
-    std::string reply(6, ' ');
-    ASKTXT(prompt, reply);
-    if (EXECOM.ESCFLG != 0) return false;
-    setField(MAPCOM.LEGANN[v - 1][k - 1][line], 6, reply);
-  }
-  return true;
+  return display::askAnnotation(prompt, MAPCOM.LEGANN[v - 1][k - 1]);
 }
 
 void everyClass() {
@@ -67,12 +57,8 @@ void oneClass() {
     return;
   }
   int32_t k = 1;
-  for (;;) {
-    ASKINT("CLASS NUMBER (1 - " + formatI(n, 2) + "): ", true, k);
-    if (EXECOM.ESCFLG != 0) return;
-    if (k >= 1 && k <= n) break;
-    SHWMSG(" Class no out of range");
-  }
+  const std::string prompt = "CLASS NUMBER (1 - " + formatI(n, 2) + "): ";
+  if (!display::askClassNumber(prompt, n, " Class no out of range", k)) return;
   annotate(v, k);
 }
 
@@ -126,7 +112,7 @@ void DEFLEG(int32_t& option) {
       break;
     case 11:
       MAPCOM.LEGFRM = 1;
-      if (!yesNo("DISPLAY CLASS RANGES [Y/N]: ")) MAPCOM.LEGFRM = 0;
+      if (!askYesNo("DISPLAY CLASS RANGES [Y/N]: ")) MAPCOM.LEGFRM = 0;
       break;
     case 12:
       MAPCOM.LEGFRM = 2;
@@ -140,7 +126,7 @@ void DEFLEG(int32_t& option) {
       oneClass();
       break;
     case 15:
-      MAPCOM.SHOHDR = yesNo("DISPLAY CLASS HEADERS [Y/N]: ");
+      MAPCOM.SHOHDR = askYesNo("DISPLAY CLASS HEADERS [Y/N]: ");
       break;
     case 16:
       MAPCOM.SHOHDR = 1;
@@ -157,19 +143,19 @@ void DEFLEG(int32_t& option) {
       rangeFormat();
       break;
     case 21:
-      MAPCOM.SHOCNT = yesNo("DISPLAY NO. OF ZONES IN CLASSES [Y/N]: ");
+      MAPCOM.SHOCNT = askYesNo("DISPLAY NO. OF ZONES IN CLASSES [Y/N]: ");
       break;
     case 31:
-      MAPCOM.SHOMIS = yesNo("DISPLAY MISSING DATA BOX [Y/N]: ");
+      MAPCOM.SHOMIS = askYesNo("DISPLAY MISSING DATA BOX [Y/N]: ");
       break;
     case 32:
-      MAPCOM.SHOEXC = yesNo("DISPLAY EXCLUDED ZONES BOX [Y/N]: ");
+      MAPCOM.SHOEXC = askYesNo("DISPLAY EXCLUDED ZONES BOX [Y/N]: ");
       break;
     case 41:
-      MAPCOM.SHOUNT = yesNo("DISPLAY UNITS DESCRIPTION [Y/N]: ");
+      MAPCOM.SHOUNT = askYesNo("DISPLAY UNITS DESCRIPTION [Y/N]: ");
       break;
     case 51:
-      MAPCOM.SHOTTL = yesNo("DISPLAY LEGEND TITLE [Y/N]: ");
+      MAPCOM.SHOTTL = askYesNo("DISPLAY LEGEND TITLE [Y/N]: ");
       break;
     case 52:
       MAPCOM.SHOTTL = 1;

@@ -12,17 +12,13 @@
 #include "common/mapcom.h"
 #include "common/prompts.h"
 #include "common/tskban.h"
+#include "display/legask.h"
 
 namespace {
 
 using attributes::setField;
+using display::askYesNo;
 using fortran::formatI;
-
-int32_t yesNo(const std::string& prompt) {
-  int32_t answer = -1;
-  ASKYN(prompt, answer);
-  return answer == 1 ? 1 : 0;
-}
 
 // SLGANN keeps 8 classes: the annotations reach min(NCLASS(1), 8). False
 // after an escape.
@@ -30,13 +26,7 @@ int32_t annotated() { return std::min(MAPCOM.NCLASS[0], 8); }
 
 bool annotate(int32_t k) {
   const std::string prompt = "TYPE ANNOTATION FOR CLASS" + formatI(k, 2);
-  for (int32_t line = 0; line < 2; ++line) {
-    std::string reply(6, ' ');
-    ASKTXT(prompt, reply);
-    if (EXECOM.ESCFLG != 0) return false;
-    setField(MAPCOM.SLGANN[k - 1][line], 6, reply);
-  }
-  return true;
+  return display::askAnnotation(prompt, MAPCOM.SLGANN[k - 1]);
 }
 
 void everyClass() {
@@ -52,12 +42,8 @@ bool oneClass() {
     return false;
   }
   int32_t k = 1;
-  for (;;) {
-    ASKINT("TYPE CLASS NUMBER (1 - " + formatI(n, 2) + "): ", true, k);
-    if (EXECOM.ESCFLG != 0) return true;
-    if (k >= 1 && k <= n) break;
-    SHWMSG("Class no out of range");
-  }
+  const std::string prompt = "TYPE CLASS NUMBER (1 - " + formatI(n, 2) + "): ";
+  if (!display::askClassNumber(prompt, n, "Class no out of range", k)) return true;
   annotate(k);
   return true;
 }
@@ -101,7 +87,7 @@ void DEFSLG(int32_t& option) {
       break;
     case 11:
       MAPCOM.SLGFRM = 1;
-      if (!yesNo("DISPLAY CLASS RANGES [Y/N]?")) MAPCOM.SLGFRM = 0;
+      if (!askYesNo("DISPLAY CLASS RANGES [Y/N]?")) MAPCOM.SLGFRM = 0;
       break;
     case 12:
       MAPCOM.SLGFRM = 2;
@@ -118,7 +104,7 @@ void DEFSLG(int32_t& option) {
       }
       break;
     case 15:
-      MAPCOM.SLSHDR = yesNo("DISPLAY CLASS HEADERS [Y/N] ?");
+      MAPCOM.SLSHDR = askYesNo("DISPLAY CLASS HEADERS [Y/N] ?");
       break;
     case 16: {
       MAPCOM.SLSHDR = 1;
@@ -131,19 +117,19 @@ void DEFSLG(int32_t& option) {
       rangeFormat();
       break;
     case 21:
-      MAPCOM.SLSCNT = yesNo("DISPLAY NO ZONES IN CLASSES [Y/N] ?");
+      MAPCOM.SLSCNT = askYesNo("DISPLAY NO ZONES IN CLASSES [Y/N] ?");
       break;
     case 31:
-      MAPCOM.SLSMIS = yesNo("DISPLAY MISSING DATA BOX [Y/N]? ");
+      MAPCOM.SLSMIS = askYesNo("DISPLAY MISSING DATA BOX [Y/N]? ");
       break;
     case 32:
-      MAPCOM.SLSEXC = yesNo("DISPLAY EXCLUDED ZONES BOX [Y/N]? ");
+      MAPCOM.SLSEXC = askYesNo("DISPLAY EXCLUDED ZONES BOX [Y/N]? ");
       break;
     case 41:
-      MAPCOM.SLSUNT = yesNo("DISPLAY UNITS DESCRIPTION [Y/N] ? ");
+      MAPCOM.SLSUNT = askYesNo("DISPLAY UNITS DESCRIPTION [Y/N] ? ");
       break;
     case 51:
-      MAPCOM.SLSTTL = yesNo("DISPLAY LEGEND TITLE [Y/N] ? ");
+      MAPCOM.SLSTTL = askYesNo("DISPLAY LEGEND TITLE [Y/N] ? ");
       break;
     case 52:
       MAPCOM.SLSTTL = 1;
@@ -155,7 +141,7 @@ void DEFSLG(int32_t& option) {
       state(st::KNDLEG) = option == 105 ? 0 : option - 100;
       break;
     case 151:
-      MAPCOM.KNSTTL = yesNo("DISPLAY LEGEND TITLE [Y/N] ? ");
+      MAPCOM.KNSTTL = askYesNo("DISPLAY LEGEND TITLE [Y/N] ? ");
       break;
     case 152: {
       MAPCOM.KNSTTL = 1;
