@@ -16,6 +16,7 @@
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "common/tskban.h"
+#include "display/leglay.h"
 #include "display/legnum.h"
 #include "files/dumps.h"
 #include "graphics/hilayer.h"
@@ -72,12 +73,8 @@ bool single(int32_t nt, bool showMiss, bool showExcl) {
     ramp = state(st::MTPROG) == 12 || (state(st::FILTYP) == 1 && CURDEV.LUTLEN > 200);
   }
   const float colw = 16.0f * w;
-  const int32_t ncol = colw > 0.0f ? static_cast<int32_t>(std::floor((vp[1] - vp[0]) / colw + 0.5f)) : 0;
-  if (ncol < 1) {
-    SHWMSG("LEGEND VIEWPORT TOO NARROW");
-    EXECOM.TSKOK = 0;
-    return false;
-  }
+  const int32_t ncol = display::legendColumns(vp, colw);
+  if (ncol < 1) return false;
   if (ncol > 1) ramp = false;
   const int32_t e = n + (showMiss ? 1 : 0) + (showExcl ? 1 : 0);
   const int32_t rows = (e + ncol - 1) / ncol;

@@ -19,6 +19,7 @@
 #include "common/seqfile.h"
 #include "common/tskban.h"
 #include "display/dspmap.h"
+#include "display/leglay.h"
 #include "display/legnum.h"
 #include "files/dumps.h"
 #include "graphics/hilayer.h"
@@ -154,12 +155,8 @@ bool classLegend(bool lines) {
   const bool contours = state(st::MAPMOD) == 3;
   if (contours) n = std::max(n - 1, 0);
   const float colw = 16.0f * w;
-  const int32_t ncol = colw > 0.0f ? static_cast<int32_t>(std::floor((vp[1] - vp[0]) / colw + 0.5f)) : 0;
-  if (ncol < 1) {
-    SHWMSG("LEGEND VIEWPORT TOO NARROW");
-    EXECOM.TSKOK = 0;
-    return false;
-  }
+  const int32_t ncol = display::legendColumns(vp, colw);
+  if (ncol < 1) return false;
   const int32_t rows = (n + ncol - 1) / ncol;
   int32_t nt = 0;
   for (int32_t l = 1; l <= 3; ++l)
