@@ -13,6 +13,7 @@
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "common/tskban.h"
+#include "exchange/importrun.h"
 #include "exchange/wk1lib.h"
 #include "files/attfile.h"
 #include "files/filnam.h"
@@ -68,12 +69,7 @@ class Import {
   explicit Import(int32_t op) : op_(op), u_(op == 1 ? 1 : 0) {}
 
   void run() {
-    bool ok = false;
-    try {
-      ok = body();
-    } catch (const WaError& e) {
-      message_ = e.what();
-    }
+    const bool ok = exchange::attemptImport([this] { return body(); }, message_);
     wk1::close(false);
     if (ok) {
       EXECOM.TSKOK = 1;

@@ -14,6 +14,7 @@
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "common/tskban.h"
+#include "exchange/importrun.h"
 #include "exchange/stdfields.h"
 #include "exchange/textlines.h"
 #include "files/attfile.h"
@@ -42,28 +43,14 @@ class SimpleImport {
   void run() {
     bool ok = false;
     try {
-      ok = body();
-    } catch (const WaError& e) {
-      message_ = e.what();
+      ok = exchange::attemptImport([this] { return body(); }, message_);
     } catch (const fortran::TextFault&) {
       message_ = kReadError;
     }
-    if (ok) {
-      EXECOM.TSKOK = 1;
-      return;
-    }
-    SHWMSG(message_);
-    if (created_) {
-      try {
-        ATTCOM.HDR.NATTR = 0;
-        int32_t wa = 1;
-        ATTWHD(unit_, wa);
-      } catch (const WaError& e) {
-        logLine(std::string(" ") + e.what());
-      }
+    exchange::endImport(ok, message_, created_, [this] {
+      exchange::countNoAttributes(unit_);
       WACLOS(unit_);
-    }
-    EXECOM.TSKOK = 0;
+    });
   }
 
  private:

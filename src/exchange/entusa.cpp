@@ -19,6 +19,7 @@
 #include "common/seqfile.h"
 #include "common/itemlists.h"
 #include "common/tskban.h"
+#include "exchange/importrun.h"
 #include "exchange/textlines.h"
 #include "exchange/stdfields.h"
 #include "files/attfile.h"
@@ -124,24 +125,14 @@ class CensusImport {
   void run() {
     bool ok = false;
     try {
-      ok = body();
-    } catch (const WaError& e) {
-      message_ = e.what();
+      ok = exchange::attemptImport([this] { return body(); }, message_);
     } catch (const fortran::TextFault&) {
       message_ = "INVALID PARAMETER FILE FORMAT";
     }
     if (!ok) {
       if (!message_.empty()) SHWMSG(message_);
       // The file keeps a header that counts no attributes.
-      if (created_) {
-        try {
-          ATTCOM.HDR.NATTR = 0;
-          int32_t wa = 1;
-          ATTWHD(unit_, wa);
-        } catch (const WaError& e) {
-          logLine(std::string(" ") + e.what());
-        }
-      }
+      if (created_) exchange::countNoAttributes(unit_);
     }
     WACLOS(unit_);
     EXECOM.TSKOK = ok ? 1 : 0;

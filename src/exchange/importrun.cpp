@@ -65,6 +65,16 @@ void writeItemNames(int32_t unit, const char* names, int32_t n) {
   h.ATSIZE = 11 + n;
 }
 
+void countNoAttributes(int32_t unit) {
+  try {
+    ATTCOM.HDR.NATTR = 0;
+    int32_t wa = 1;
+    ATTWHD(unit, wa);
+  } catch (const WaError& e) {
+    logLine(std::string(" ") + e.what());
+  }
+}
+
 void leaveWithoutAttributes(int32_t unit, bool namesWritten) {
   SHWMSG("FAULTY ATTRIBUTE FILE NOT USABLE");
   ATTHDR& h = ATTCOM.HDR;

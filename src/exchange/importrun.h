@@ -31,6 +31,10 @@ void newAttributeFile(const std::string& output, int32_t& unit, bool& made);
 // records after the names.
 void writeItemNames(int32_t unit, const char* names, int32_t n);
 
+// The header of the attribute file on UNIT written again counting no
+// attributes; a fault there logged.
+void countNoAttributes(int32_t unit);
+
 // The attribute file a failed run made on UNIT left valid without
 // attributes, and without items where its names were not written yet:
 // "FAULTY ATTRIBUTE FILE NOT USABLE" shown, the header written again and the
