@@ -259,11 +259,28 @@ bool saveSites() {
   return true;
 }
 
-bool sitesFromPoints(Editor& e) {
+// The input geography file opened and its header read.
+bool openGeography() {
   int32_t status = 0;
   GEORHD(geoUnit(), -1, std::string(filnam::inputFull(5), filnam::kFull), status);
   if (status != 0) return fail("");
   DMPGHD();
+  return true;
+}
+
+// The site made from a geography object entered as the last site under NAME
+// with weight W, stored and drawn.
+bool enterSite(Editor& e, const std::string& name, float w) {
+  CATCOM.V.CWT[0] = w;
+  if (!addName(name)) return false;
+  e.site = ncsite();
+  storeSite(e);
+  drawSite(e);
+  return true;
+}
+
+bool sitesFromPoints(Editor& e) {
+  if (!openGeography()) return false;
   const GEOHDR h = GEOCUR.HDR;
   float r = 0.0f, w = 0.0f;
   if (!askRadius(r) || !askWeight(w)) return false;
@@ -278,21 +295,14 @@ bool sitesFromPoints(Editor& e) {
     setPosition(e);
     if (!makeCircle(e, r)) return false;
     moveContour(e);
-    CATCOM.V.CWT[0] = w;
-    if (!addName(name)) return false;
-    e.site = ncsite();
-    storeSite(e);
-    drawSite(e);
+    if (!enterSite(e, name, w)) return false;
   }
   WACLOS(geoUnit());
   return true;
 }
 
 bool sitesFromZones(Editor& e) {
-  int32_t status = 0;
-  GEORHD(geoUnit(), -1, std::string(filnam::inputFull(5), filnam::kFull), status);
-  if (status != 0) return fail("");
-  DMPGHD();
+  if (!openGeography()) return false;
   const GEOHDR h = GEOCUR.HDR;
   if (h.NFAST < 1) return fail("NO FAST POLYGONS IN GEOG FILE");
   float w = 0.0f;
@@ -314,11 +324,7 @@ bool sitesFromZones(Editor& e) {
     e.ring.x.assign(FSTXY.FX, FSTXY.FX + GEOCUR.NPTF);
     e.ring.y.assign(FSTXY.FY, FSTXY.FY + GEOCUR.NPTF);
     moveContour(e);
-    CATCOM.V.CWT[0] = w;
-    if (!addName(name)) return false;
-    e.site = ncsite();
-    storeSite(e);
-    drawSite(e);
+    if (!enterSite(e, name, w)) return false;
   }
   WACLOS(geoUnit());
   return true;
