@@ -38,6 +38,8 @@
 #include "shell/headless/player.h"
 #include "shell/shell.h"
 
+#include "mapscene.h"
+
 void RUNGKS(int32_t&);
 void NEWMAP(int32_t&);
 
@@ -53,21 +55,8 @@ struct Quiet : ui::Dialogs {
   void setTitle(const std::string&) override {}
 };
 
-std::string sysdir() {
-  if (const char* e = std::getenv("TARVO_SYSDIR")) return e;
-  return (fs::read_symlink("/proc/self/exe").parent_path() / "sysdir").string();
-}
-
-void put(char* slot, int n, const std::string& s) {
-  std::memset(slot, ' ', n);
-  std::memcpy(slot, s.data(), std::min<size_t>(n, s.size()));
-}
-
-bool run(void (*cmd)(int32_t&), int32_t op) {
-  EXECOM.TSKOK = 1;
-  cmd(op);
-  return EXECOM.TSKOK == 1;
-}
+using mapscene::put;
+using mapscene::run;
 
 const char* kPeer = R"(import sys, time
 import numpy as np
@@ -109,15 +98,7 @@ struct Scene {
 Scene& scene() {
   static Scene s;
   if (!s.dir.empty()) return s;
-  static int argc = 1;
-  static char name[] = "bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-  s.dir = fs::temp_directory_path() / ("tarvo-bench-contur-" + std::to_string(getpid()));
-  fs::create_directories(s.dir);
-  fs::current_path(s.dir);
-  files::setSystemDirectory(sysdir());
+  s.dir = mapscene::start("contur");
   ui::setDialogs(&s.quiet);
   // Sites at random with a smooth value and noise.
   std::mt19937 rng(7);
@@ -163,13 +144,7 @@ Scene& scene() {
   std::sort(sorted.begin(), sorted.end());
   MAPCOM.NCLASS[0] = 10;
   for (int k = 0; k <= 10; ++k) MAPCOM.RANGES[0][k] = sorted[std::min(kSites - 1, k * kSites / 10)] + 0.001f;
-  s.player = std::make_unique<shell::ScriptPlayer>(std::vector<shell::Action>{}, s.sink, 640, 480);
-  shell::setBackend(s.player.get());
-  INITGRAPHICS();
-  put(filnam::inputFull(1), 50, "\\TARVO\\DEFAULT.DEV");
-  state(st::MTPROG) = 12;
-  EXECOM.MPIXELS = 640, EXECOM.MLINES = 480, EXECOM.MNOLUT = 256;
-  if (!run(RUNGKS, 1) || !run(RUNGKS, 11) || !run(NEWMAP, 1)) return s;
+  if (!mapscene::openDisplay(s.player, s.sink, 1)) return s;
   put(filnam::inputFull(3), 50, "SITES.ATT");
   std::memcpy(CURDEV.MAPWIN, kWindow, sizeof kWindow);
   HIWIND(kWindow);

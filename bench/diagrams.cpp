@@ -28,6 +28,8 @@
 #include "shell/headless/player.h"
 #include "shell/shell.h"
 
+#include "mapscene.h"
+
 void RUNGKS(int32_t&);
 void NEWMAP(int32_t&);
 void PRPDIA(int32_t&);
@@ -44,21 +46,8 @@ struct Quiet : ui::Dialogs {
   void setTitle(const std::string&) override {}
 };
 
-std::string sysdir() {
-  if (const char* e = std::getenv("TARVO_SYSDIR")) return e;
-  return (fs::read_symlink("/proc/self/exe").parent_path() / "sysdir").string();
-}
-
-void put(char* slot, int n, const std::string& s) {
-  std::memset(slot, ' ', n);
-  std::memcpy(slot, s.data(), std::min<size_t>(n, s.size()));
-}
-
-bool run(void (*cmd)(int32_t&), int32_t op) {
-  EXECOM.TSKOK = 1;
-  cmd(op);
-  return EXECOM.TSKOK == 1;
-}
+using mapscene::put;
+using mapscene::run;
 
 struct Scene {
   fs::path dir;
@@ -92,23 +81,9 @@ void variate(int v, const std::vector<float>& values) {
 Scene& scene() {
   static Scene s;
   if (!s.dir.empty()) return s;
-  static int argc = 1;
-  static char name[] = "bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-  s.dir = fs::temp_directory_path() / ("tarvo-bench-diagrams-" + std::to_string(getpid()));
-  fs::create_directories(s.dir);
-  fs::current_path(s.dir);
-  files::setSystemDirectory(sysdir());
+  s.dir = mapscene::start("diagrams");
   ui::setDialogs(&s.quiet);
-  s.player = std::make_unique<shell::ScriptPlayer>(std::vector<shell::Action>{}, s.sink, 640, 480);
-  shell::setBackend(s.player.get());
-  INITGRAPHICS();
-  put(filnam::inputFull(1), 50, "\\TARVO\\DEFAULT.DEV");
-  state(st::MTPROG) = 12;
-  EXECOM.MPIXELS = 640, EXECOM.MLINES = 480, EXECOM.MNOLUT = 256;
-  if (!run(RUNGKS, 1) || !run(RUNGKS, 11) || !run(NEWMAP, 1)) return s;
+  if (!mapscene::openDisplay(s.player, s.sink, 1)) return s;
   EXECOM.RMISS = -999.0f;
   state(st::MTYPE) = 22, state(st::NOVAR) = 2, state(st::NATTS) = 2, state(st::DIAGTY) = 4;
   MAPCOM.NDISP = kItems;
