@@ -50,9 +50,7 @@ namespace {
 
 using namespace exchange::topo;
 
-struct Failed {
-  std::string message;
-};
+using Failed = ReadFailed;
 
 struct Element {
   int32_t number = 0, start = 0, end = 0, left = 0, right = 0;
@@ -207,11 +205,5 @@ class Reader {
 }  // namespace
 
 void DLG3(int32_t& status, int32_t, int32_t& wa) {
-  status = 99;
-  try {
-    Reader(wa).run();
-    status = 0;
-  } catch (const Failed& f) {
-    SHWMSG(f.message);
-  }
+  runReader(status, [&wa] { Reader(wa).run(); });
 }

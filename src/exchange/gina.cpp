@@ -60,9 +60,7 @@ namespace {
 
 using namespace exchange::topo;
 
-struct Failed {
-  const char* message;
-};
+using Failed = ReadFailed;
 
 bool startsWith(const std::string& s, const char* p) { return s.compare(0, std::strlen(p), p) == 0; }
 
@@ -244,11 +242,5 @@ class Reader {
 }  // namespace
 
 void GINA(int32_t& status, int32_t, int32_t& wa) {
-  status = 99;
-  try {
-    Reader(wa).run();
-    status = 0;
-  } catch (const Failed& f) {
-    SHWMSG(f.message);
-  }
+  runReader(status, [&wa] { Reader(wa).run(); });
 }

@@ -14,6 +14,7 @@
 
 #include "common/execom.h"
 #include "common/fortran.h"
+#include "common/prompts.h"
 #include "exchange/textlines.h"
 #include "files/dumps.h"
 #include "files/geofile.h"
@@ -141,6 +142,23 @@ inline void writeZone(int32_t& wa) {
   for (int32_t k = 0; k < GEOCUR.NFCZ; ++k) widenCode(kZones, GEOLST.FCZON[k]);
   GEOWZN(EXECOM.LUNGEO, wa);
   DMPZON();
+}
+
+// What a reader throws at its first fault, with the text shown.
+struct ReadFailed {
+  std::string message;
+};
+
+// STATUS 0 once READ is done; 99 where it throws ReadFailed, its text shown.
+template <class Read>
+void runReader(int32_t& status, Read read) {
+  status = 99;
+  try {
+    read();
+    status = 0;
+  } catch (const ReadFailed& f) {
+    SHWMSG(f.message);
+  }
 }
 
 }  // namespace exchange::topo
