@@ -129,9 +129,11 @@ void newSite(Editor& e) {
   std::fill_n(CATCOM.V.WINDOW, 4, 0.0f);
 }
 
-bool askNewName(Editor& e) {
+// A site name of 10 characters, not blank and of no site yet, into ANSWER;
+// false after an escape.
+bool askUnusedName(std::string& answer) {
   for (;;) {
-    std::string answer(10, ' ');
+    answer.assign(10, ' ');
     ASKTXT("SITE NAME: ", answer);
     if (EXECOM.ESCFLG != 0) return fail("");
     answer.resize(10, ' ');
@@ -140,11 +142,17 @@ bool askNewName(Editor& e) {
       SHWMSG("SITE ALREADY DEFINED");
       continue;
     }
-    std::memcpy(CATCOM.SITNAM, answer.data(), 10);
-    gDefaultName = answer;
-    e.site = ncsite() + 1;
     return true;
   }
+}
+
+bool askNewName(Editor& e) {
+  std::string answer;
+  if (!askUnusedName(answer)) return false;
+  std::memcpy(CATCOM.SITNAM, answer.data(), 10);
+  gDefaultName = answer;
+  e.site = ncsite() + 1;
+  return true;
 }
 
 bool keyboardLocation(Editor& e) {
@@ -449,18 +457,7 @@ bool editSite(Editor& e, int32_t choice) {
       break;
     case 43: {
       std::string answer;
-      for (;;) {
-        answer.assign(10, ' ');
-        ASKTXT("SITE NAME: ", answer);
-        if (EXECOM.ESCFLG != 0) return fail("");
-        answer.resize(10, ' ');
-        if (answer.find_first_not_of(' ') == std::string::npos) continue;
-        if (siteNumber(answer) >= 1) {
-          SHWMSG("SITE ALREADY DEFINED");
-          continue;
-        }
-        break;
-      }
+      if (!askUnusedName(answer)) return false;
       gDefaultName = answer;
       std::memcpy(CATCOM.SITNAM, answer.data(), 10);
       NAM16(answer.data(), QNTLS1[e.site - 1]);
