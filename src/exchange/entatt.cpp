@@ -43,12 +43,7 @@ class AttributeImport {
   AttributeImport(const std::string& input, const std::string& output) : input_(input), output_(output) {}
 
   void run() {
-    bool ok = false;
-    try {
-      ok = attemptImport([this] { return body(); }, message_);
-    } catch (const fortran::TextFault& e) {
-      message_ = e.what();
-    }
+    const bool ok = attemptImport([this] { return body(); }, message_);
     endImport(ok, message_, created_, [this] { leaveEmpty(); });
   }
 

@@ -41,12 +41,7 @@ class SimpleImport {
   explicit SimpleImport(int32_t option) : option_(option) {}
 
   void run() {
-    bool ok = false;
-    try {
-      ok = exchange::attemptImport([this] { return body(); }, message_);
-    } catch (const fortran::TextFault&) {
-      message_ = kReadError;
-    }
+    const bool ok = exchange::attemptImport([this] { return body(); }, message_, kReadError);
     exchange::endImport(ok, message_, created_, [this] {
       exchange::countNoAttributes(unit_);
       WACLOS(unit_);

@@ -123,12 +123,7 @@ class CensusImport {
   explicit CensusImport(int32_t op) : op_(op) {}
 
   void run() {
-    bool ok = false;
-    try {
-      ok = exchange::attemptImport([this] { return body(); }, message_);
-    } catch (const fortran::TextFault&) {
-      message_ = "INVALID PARAMETER FILE FORMAT";
-    }
+    const bool ok = exchange::attemptImport([this] { return body(); }, message_, "INVALID PARAMETER FILE FORMAT");
     if (!ok) {
       if (!message_.empty()) SHWMSG(message_);
       // The file keeps a header that counts no attributes.

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/execom.h"
+#include "common/fortran.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "files/attfile.h"
@@ -12,11 +13,13 @@
 
 namespace exchange {
 
-bool attemptImport(const std::function<bool()>& body, std::string& message) {
+bool attemptImport(const std::function<bool()>& body, std::string& message, const std::string& textFault) {
   try {
     return body();
   } catch (const WaError& e) {
     message = e.what();
+  } catch (const fortran::TextFault& e) {
+    message = textFault.empty() ? std::string(e.what()) : textFault;
   }
   return false;
 }

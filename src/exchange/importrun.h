@@ -10,8 +10,10 @@
 
 namespace exchange {
 
-// BODY's result; a fault of the file layer fails it with its text as MESSAGE.
-bool attemptImport(const std::function<bool()>& body, std::string& message);
+// BODY's result; a fault of the file layer fails it with its text as
+// MESSAGE, and so does a control character in the text read (with
+// TEXTFAULT as MESSAGE when it is given), so the failed run's clean-up runs.
+bool attemptImport(const std::function<bool()>& body, std::string& message, const std::string& textFault = "");
 
 // The task done when OK; otherwise MESSAGE shown, then, where the run made
 // its file, UNDO done, and the task failed.

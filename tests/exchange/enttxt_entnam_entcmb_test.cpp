@@ -102,6 +102,7 @@ TEST_F(Files, TextAttributeRefusalsLeaveNoFile) {
       {"NOTES\n$A\n$INTERNAL\n", "SYSTEM ERROR"},
       {"NOTES\nno headers\n", "NO NAMES FOUND"},
       {"", "ERROR READING DATA FILE"},
+      {std::string("NOTES\n$A\nline\x01 one\n"), "CONTROL CHARACTER IN LINE 3"},
   };
   for (const Case& c : cases) {
     command(ENTTXT, 0, c.text, "N.TXT", 26);
@@ -243,6 +244,7 @@ TEST_F(Files, AreasRefusalsLeaveNoFile) {
       {"AREAS\n         2\nA                  1\nZ\n", "IO ERROR READING DATA FILE"},
       {head + "A                  1\nZ1        ABC\n", "IO ERROR READING DATA FILE"},
       {"AREAS\n", "IO ERROR READING DATA FILE"},
+      {head + "A                  1\nZ1\x02\n", "CONTROL CHARACTER IN LINE 4"},
   };
   for (const Case& c : cases) {
     command(ENTCMB, 1, c.text, "A.CMB", 24);
