@@ -130,29 +130,7 @@ class Diagram : public Golden {
   }
   static int statColour() { return WSLUT.COLIDX[KCOLOR[9] + 10 - 1] - 1; }
   static int background() { return WSLUT.COLIDX[KCOLOR[4] - 1] - 1; }
-  void compareTo(const std::string& name) {
-    QImage got(kW, kH, QImage::Format_Grayscale8);
-    for (int y = 0; y < kH; ++y)
-      for (int x = 0; x < kW; ++x) {
-        int32_t c = 0;
-        WGETPIXEL(x, y, c);
-        got.scanLine(y)[x] = static_cast<uchar>(c);
-      }
-    std::string path = source("tests/display/goldens/" + name + ".png");
-    if (std::getenv("TARVO_UPDATE_GOLDENS")) {
-      got.save(QString::fromStdString(path));
-      shell::gks::device().resolved(shell::gks::palette()).scaled(2 * kW, 2 * kH).save(
-          QString::fromStdString(std::string(TARVO_BINARY_DIR) + "/golden_" + name + ".png"));
-      return;
-    }
-    QImage want(QString::fromStdString(path));
-    ASSERT_FALSE(want.isNull()) << path;
-    want = want.convertToFormat(QImage::Format_Grayscale8);
-    int differ = 0;
-    for (int y = 0; y < kH; ++y)
-      for (int x = 0; x < kW; ++x) differ += got.scanLine(y)[x] != want.scanLine(y)[x];
-    EXPECT_EQ(differ, 0) << name << ": pixels differ";
-  }
+  void compareTo(const std::string& name) { compareIn("tests/display/goldens", name); }
   // Locator input for what follows: "point X Y" lines.
   void mouse(const std::string& script) {
     std::string error;

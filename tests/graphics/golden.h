@@ -46,7 +46,9 @@ class Golden : public Scratch {
     HIVPRT(CURDEV.DSPRCT);
     GSELNT(1);
   }
-  void compare(const std::string& name) {
+  void compare(const std::string& name) { compareIn("tests/graphics/goldens", name); }
+  // The plane against FOLDER/NAME.png of the source tree.
+  void compareIn(const std::string& folder, const std::string& name) {
     QImage got(kW, kH, QImage::Format_Grayscale8);
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x) {
@@ -54,7 +56,7 @@ class Golden : public Scratch {
         WGETPIXEL(x, y, c);
         got.scanLine(y)[x] = static_cast<uchar>(c);
       }
-    std::string path = source("tests/graphics/goldens/" + name + ".png");
+    std::string path = source(folder + "/" + name + ".png");
     if (std::getenv("TARVO_UPDATE_GOLDENS")) {
       got.save(QString::fromStdString(path));
       shell::gks::device().resolved(shell::gks::palette()).scaled(2 * kW, 2 * kH).save(
