@@ -17,12 +17,13 @@ configure_file(${CMAKE_CURRENT_SOURCE_DIR}/tarvo.ini ${TARVO_SYSDIR_BUILD}/TARVO
 
 string(REPLACE ";" "," markers_arg "${TARVO_MARKERS}")
 set(graphics_build ${CMAKE_SOURCE_DIR}/tools/sysbuild/build.cmake)
+file(GLOB TARVO_GRAPHICS_MENU_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/menu/*.tree)
 add_custom_command(OUTPUT ${TARVO_GRAPHICS_FILES}
   COMMAND ${CMAKE_COMMAND} -DBATCH=$<TARGET_FILE:tarvo-batch> -DSYSDIR=${TARVO_SYSDIR_BUILD}
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/graphics-build -DSRC=${CMAKE_CURRENT_SOURCE_DIR}
           -DMARKERS=${markers_arg} -P ${graphics_build}
   DEPENDS tarvo-batch ${graphics_sources} ${graphics_build} ${TARVO_SYSDIR_BUILD}/TARVO.INI
-          ${CMAKE_CURRENT_SOURCE_DIR}/menu.tree
+          ${TARVO_GRAPHICS_MENU_SOURCES}
   COMMENT "Graphics system files: devices, markers, colour names and the palette"
   VERBATIM)
 add_custom_target(tarvo_graphics_files ALL DEPENDS ${TARVO_GRAPHICS_FILES})
