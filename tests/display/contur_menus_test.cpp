@@ -9,7 +9,11 @@
 
 namespace {
 
-const char* kContoursOnly = R"(menu "Map" "Contours"
+// Drawn only when asked: with map regeneration on, the classification ahead
+// of the layout would draw its legends before the map.
+const char* kContoursOnly = R"(menu "Settings" "Map regeneration"
+no
+menu "Map" "Contours"
 pick "Contours only"
 menu "Map" "New map"
 pick "Sites, one attribute"

@@ -8,9 +8,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "../support/pictures.h"
 #include "../support/scratch.h"
 
 namespace fs = std::filesystem;
+using testsupport::differing;
 
 namespace {
 
@@ -26,15 +28,6 @@ const char* kClassedMap =
     "menu \"Map\" \"Zone legend and descriptions\"\n";
 
 QImage image(const fs::path& p) { return QImage(QString::fromStdString(p.string())); }
-
-// Pixels where the two pictures differ.
-int differing(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return -1;
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-  return n;
-}
 
 TEST(MapState, MaximisingReplaysTheMapFromItsState) {
   testsupport::ScratchDir dir{"tarvo-maximise"};
