@@ -366,17 +366,16 @@ class PdfJob : public PrintJob {
     writer_->setCreator(QString::fromStdString(document));
     writer_->setPageSize(QPageSize(QPageSize::A4));
     writer_->setPageOrientation(QPageLayout::Landscape);
-    writer_->setResolution(150);
+    writer_->setResolution(600);
     if (!painter_.begin(writer_.get())) {
       out_ << "PRINT \"" << path_ << "\" -> cannot start\n";
       return false;
     }
     return true;
   }
-  bool finish(const QImage& image) override {
-    QRect page(0, 0, writer_->width(), writer_->height());
-    QSize fit = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter_.drawImage(QRect(QPoint(0, 0), fit), image);
+  QPainter& painter() override { return painter_; }
+  QRect page() override { return QRect(0, 0, writer_->width(), writer_->height()); }
+  bool finish() override {
     bool ok = painter_.end();
     out_ << "PRINT \"" << path_ << "\"" << (ok ? "" : " -> failed") << "\n";
     return ok;

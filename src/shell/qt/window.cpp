@@ -418,12 +418,9 @@ class PrinterJob : public PrintJob {
     printer_.setDocName(q(document));
     return painter_.begin(&printer_);
   }
-  bool finish(const QImage& image) override {
-    QRect page = painter_.viewport();
-    QSize fit = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter_.drawImage(QRect(page.topLeft(), fit), image);
-    return painter_.end();
-  }
+  QPainter& painter() override { return painter_; }
+  QRect page() override { return painter_.viewport(); }
+  bool finish() override { return painter_.end(); }
   void abort() override {
     printer_.abort();
     if (painter_.isActive()) painter_.end();
