@@ -295,17 +295,18 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
       "menu \"File\" \"Save screen raster\"\nreply \"MINE\"\n"
       "menu \"Settings\" \"Device chart\"\n"
       "menu \"Map\" \"New map\"\nprevious\n"
-      "menu \"Map\" \"Contours\"\npick \"Symbols only\"\n"
       // Projection and new geographic files, on the imported world.
       "menu \"Processing\" \"Projection\"\npick \"Projection\"\npick \"Mercator\"\n"
       "reply \"0\"\nreply \"0\"\nreply \"0\"\nreply \"0\"\n"
       "pick \"From latitude-longitude\"\nreply \"MINE\"\nreply \"MERC\"\nreply \"MERCATOR\"\nprevious\n"
       "menu \"Processing\" \"New geographic file\"\npick \"Generalise\"\nreply \"MINE\"\nreply \"SIMPLE\"\n"
       "reply \"512\"\nreply \"SIMPLE\"\n";
-  for (const char* kind : {"Boundaries only", "Zones, one attribute", "Zones, two attributes", "Lines, one attribute",
-                           "Lines, two attributes", "Sites, one attribute", "Sites, two attributes",
-                           "Zones and lines", "Graph of zones, one attribute", "Graph of zones, two attributes",
-                           "Zones and sites"})
+  // Maps of lines or sites of one attribute ask how they are drawn.
+  for (const char* kind : {"Boundaries only", "Zones, one attribute", "Zones, two attributes",
+                           "Lines, one attribute\"\npick \"Lines in class colours", "Lines, two attributes",
+                           "Sites, one attribute\"\npick \"Symbols in one colour", "Sites, two attributes",
+                           "Zones and lines\"\npick \"Class number as line type", "Graph of zones, one attribute",
+                           "Graph of zones, two attributes", "Zones and sites\"\npick \"Contours only"})
     script += std::string("menu \"Map\" \"New map\"\npick \"") + kind + "\"\n";
   script += "menu \"Map\" \"Viewports\"\npick \"Default layout\"\n";
   for (const char* box : {"Map", "Zone legend", "Sites legend", "Symbol and line kinds", "GIS legend", "Descriptions",
