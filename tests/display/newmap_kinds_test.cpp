@@ -15,8 +15,12 @@ namespace {
 std::string step(const std::string& pulldown, const std::string& item) {
   return "menu \"" + pulldown + "\" \"" + item + "\"\n";
 }
-std::string pick(const std::string& item) { return "pick \"" + item + "\"\n"; }
-std::string reply(const std::string& text) { return "reply \"" + text + "\"\n"; }
+std::string pick(const std::string& item) {
+  return "pick \"" + item + "\"\n";
+}
+std::string reply(const std::string& text) {
+  return "reply \"" + text + "\"\n";
+}
 
 // The geographic file, then the items of each pick in turn.
 std::string geography(const std::string& file, const std::vector<std::string>& items) {
@@ -65,53 +69,76 @@ std::vector<Kind> kinds() {
   return {
       {"Boundaries only",
        start({"Boundaries only"}) + geography("*WORLD", {"All zones"}) + layout({"One region of zones"}) +
-           step("Map", "Layout") + pick("Line overlay") + reply("2") + reply("1") + reply("9") + reply("BORDERS"),
-       step("Map", "GIS legend"), {"TITLE DISPLAY GIS LEGEND"}, 4},
+           step("Map", "Layout") + pick("Line overlay") + reply("2") + reply("1") + reply("9") +
+           reply("BORDERS"),
+       step("Map", "GIS legend"),
+       {"TITLE DISPLAY GIS LEGEND"},
+       4},
       {"Zones, one attribute",
        start({"Zones, one attribute"}) + geography("*WORLD", {"All zones"}) + attributes({"*WORLD"}, {3}) +
            layout({"One region of zones"}),
-       kZoneLegend, {zoneLegend}, 8},
+       kZoneLegend,
+       {zoneLegend},
+       8},
       {"Zones, two attributes",
        start({"Zones, two attributes"}) + geography("*WORLD", {"All zones"}) +
            attributes({"*WORLD", "*WORLD"}, {3, 4}) + layout({"One region of zones"}),
-       kZoneLegend, {zoneLegend}, 7},
+       kZoneLegend,
+       {zoneLegend},
+       7},
       {"Lines, one attribute",
        start({"Lines, one attribute", "Lines in class colours"}) + geography("*WORLDLIN", {"All lines"}) +
            attributes({"*WORLDLIN"}, {1}) + layout({"One region of lines"}),
-       linesSitesLegend("Draw the lines legend"), {lsLegend}, 6},
+       linesSitesLegend("Draw the lines legend"),
+       {lsLegend},
+       6},
       {"Lines, two attributes",
        start({"Lines, two attributes"}) + geography("*WORLDLIN", {"All lines"}) +
            attributes({"*WORLDLIN", "*WORLDLIN"}, {1, 2}) + layout({"One region of lines"}),
-       kZoneLegend, {zoneLegend}, 6},
+       kZoneLegend,
+       {zoneLegend},
+       6},
       {"Sites, one attribute",
        start({"Sites, one attribute", "Symbols in class colours"}) + geography("*WORLDPT", {"All sites"}) +
            attributes({"*WORLD"}, {2}) + step("Attributes", "Classification method") +
            pick("Equal numbers of items") + reply("6") + layout({"One region of sites"}),
-       linesSitesLegend("Draw the sites legend"), {lsLegend}, 8},
+       linesSitesLegend("Draw the sites legend"),
+       {lsLegend},
+       8},
       {"Sites, two attributes",
        start({"Sites, two attributes"}) + geography("*WORLDPT", {"All sites"}) +
            attributes({"*WORLD", "*WORLD"}, {3, 4}) + layout({"One region of sites"}),
-       kZoneLegend, {zoneLegend}, 6},
+       kZoneLegend,
+       {zoneLegend},
+       6},
       {"Zones and lines",
        start({"Zones and lines", "Class number as line type"}) + step("Map", "Geographic file of the lines") +
            reply("*WORLDLIN") + geography("*WORLD", {"All zones", "Lines of the second geographic file"}) +
            attributes({"*WORLD", "*WORLDLIN"}, {3, 1}) +
            layout({"One region of zones", "Lines of the second geographic file"}),
-       kZoneLegend + linesSitesLegend("Draw the lines legend"), {zoneLegend, lsLegend}, 10},
+       kZoneLegend + linesSitesLegend("Draw the lines legend"),
+       {zoneLegend, lsLegend},
+       10},
       {"Zones and sites",
        start({"Zones and sites", "Symbols sized by class"}) + step("Map", "Geographic file of the sites") +
            reply("*WORLDPT") + geography("*WORLD", {"All zones", "Sites of the second geographic file"}) +
            attributes({"*WORLD", "*WORLD"}, {3, 2}) +
            layout({"One region of zones", "Sites of the second geographic file"}),
-       kZoneLegend + linesSitesLegend("Draw the sites legend"), {zoneLegend, lsLegend}, 8},
+       kZoneLegend + linesSitesLegend("Draw the sites legend"),
+       {zoneLegend, lsLegend},
+       8},
       {"Graph of zones, one attribute",
        start({"Graph of zones, one attribute"}) + geography("*WORLD", {"All zones"}) +
            attributes({"*WORLD"}, {3}) + layout({"One region of zones"}),
-       kZoneLegend, {zoneLegend}, 8},
+       kZoneLegend,
+       {zoneLegend},
+       8},
       {"Graph of zones, two attributes",
        start({"Graph of zones, two attributes"}) + geography("*WORLD", {"All zones"}) +
            attributes({"*WORLD", "*WORLD"}, {3, 4}) + layout({"One region of zones"}),
-       kZoneLegend, {zoneLegend}, 7},
+       kZoneLegend,
+       {zoneLegend},
+       7},
   };
 }
 
@@ -142,7 +169,8 @@ TEST(NewMapKinds, EveryKindIsDrawnWithItsLegendAndReplayed) {
   for (const Kind& k : kinds()) {
     SCOPED_TRACE(k.name);
     testsupport::ScratchDir dir{"tarvo-newmap-kinds"};
-    const std::string script = k.start + step("Map", "Draw map") + k.legends + "snapshot \"map.png\"\nmaximise\n";
+    const std::string script =
+        k.start + step("Map", "Draw map") + k.legends + "snapshot \"map.png\"\nmaximise\n";
     std::string t;
     ASSERT_EQ(testsupport::runBatch(dir.path, script, t), 0) << t;
     EXPECT_EQ(t.find("MESSAGE"), std::string::npos) << t;
