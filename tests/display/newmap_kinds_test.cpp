@@ -213,4 +213,20 @@ TEST(NewMapKinds, ZonesAndSitesOfTheWorldTakeBothClassifications) {
   EXPECT_GT(sections[1].at("CN        "), sections[1].at("FJ        "));
 }
 
+// The shipped examples of a lines map and of a map of zones and sites.
+TEST(NewMapKinds, ShippedExamplesDrawTheirMaps) {
+  for (const std::string name : {"world-lines", "world-zones-sites"}) {
+    SCOPED_TRACE(name);
+    testsupport::ScratchDir dir{"tarvo-newmap-example"};
+    std::ifstream in(std::string(TARVO_SOURCE_DIR) + "/examples/" + name + ".tbs");
+    std::string script((std::istreambuf_iterator<char>(in)), {}), t;
+    ASSERT_EQ(testsupport::runBatch(dir.path, script, t), 0) << t;
+    EXPECT_EQ(t.find("MESSAGE"), std::string::npos) << t;
+    QImage png(QString::fromStdString((dir.path / (name + ".png")).string()));
+    ASSERT_FALSE(png.isNull());
+    // Five classes' colours at least, with the background and the text.
+    EXPECT_GE(mapColours(png).size(), 7u);
+  }
+}
+
 }  // namespace
