@@ -260,13 +260,13 @@ void ScriptPlayer::showPopup(const std::string& title, const std::vector<MenuEnt
   out_ << "MENU \"" << title << "\"\n";
   int offset = !entries.empty() && entries[0].second == kPrevious ? 1 : 0;
   for (size_t k = 0; k < entries.size(); ++k)
-    out_ << "  ITEM " << static_cast<int>(k) + 1 - offset << " " << entries[k].second << "\n";
+    out_ << "  ITEM " << static_cast<int>(k) + 1 - offset << " " << unmarked(entries[k].second) << "\n";
 }
 
 void ScriptPlayer::addPulldown(const std::string& title, const std::vector<MenuEntry>& entries) {
   pulldowns_.push_back({title, entries});
-  out_ << "PULLDOWN \"" << title << "\"\n";
-  for (const auto& e : entries) out_ << "  ITEM " << e.first - 499 << " " << e.second << "\n";
+  out_ << "PULLDOWN \"" << unmarked(title) << "\"\n";
+  for (const auto& e : entries) out_ << "  ITEM " << e.first - 499 << " " << unmarked(e.second) << "\n";
 }
 
 std::optional<std::string> ScriptPlayer::askText(TextDialog, const std::string& prompt, const std::string&) {
