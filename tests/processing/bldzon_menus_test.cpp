@@ -103,22 +103,27 @@ TEST_F(Menus, BuildingNeverReplacesItsInput) {
   put("SEG.DAT", segmentsText({seg(1, "A", "OUTSIDE", at(square(0, 0, 10, 10)), "RIVER")}));
   ASSERT_EQ(run(importing("SEG")), 0) << transcript;
   fs::create_symlink(dir.path / "SEG.GEO", dir.path / "LINK.GEO");
+  fs::create_symlink(dir.path / "SEG.GEO", dir.path / "LINK.DAT");
   const std::string kept = slurp(dir.path / "SEG.GEO");
+  std::vector<std::pair<std::string, std::string>> runs;
   for (const char* item : {"Build zones from segments", "Build line networks from segments"})
     for (const std::string& out :
          {std::string("SEG"), std::string("seg"), std::string("./SEG"), std::string("SEG.GEO"),
-          (dir.path / "SEG.GEO").string(), std::string("LINK")}) {
-      SCOPED_TRACE(std::string(item) + " into " + out);
-      ASSERT_EQ(run("menu \"Processing\" \"" + std::string(item) + "\"\nreply \"SEG\"\nreply \"" + out +
-                    "\"\nyes\n"),
-                0)
-          << transcript;
-      EXPECT_TRUE(inOrder(
-          {"FILE EXISTS - DO YOU WANT TO REPLACE IT", "MESSAGE 1 OUTPUT FILE MUST NOT BE THE INPUT FILE"}))
-          << transcript;
-      EXPECT_EQ(transcript.find("OPEN BUILDING SCRATCH FILES"), std::string::npos) << transcript;
-      EXPECT_EQ(slurp(dir.path / "SEG.GEO"), kept);
-    }
+          (dir.path / "SEG.GEO").string(), std::string("LINK")})
+      runs.emplace_back(item, out);
+  // A text output can name the input only through a link.
+  for (const char* item : {"Build zones into a text file", "Build line networks into a text file"})
+    runs.emplace_back(item, "LINK");
+  for (const auto& [item, out] : runs) {
+    SCOPED_TRACE(std::string(item) + " into " + out);
+    ASSERT_EQ(run("menu \"Processing\" \"" + item + "\"\nreply \"SEG\"\nreply \"" + out + "\"\nyes\n"), 0)
+        << transcript;
+    EXPECT_TRUE(inOrder(
+        {"FILE EXISTS - DO YOU WANT TO REPLACE IT", "MESSAGE 1 OUTPUT FILE MUST NOT BE THE INPUT FILE"}))
+        << transcript;
+    EXPECT_EQ(transcript.find("OPEN BUILDING SCRATCH FILES"), std::string::npos) << transcript;
+    EXPECT_EQ(slurp(dir.path / "SEG.GEO"), kept);
+  }
 }
 
 // A GEO line network holds at most 100 segments: 100 build, 101 fail in
