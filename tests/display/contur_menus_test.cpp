@@ -154,7 +154,7 @@ int newValues(int k) {
 
 // The attribute file imported again under the same name: the contours take
 // each site's value from the new file, with one item fewer and with new
-// values, and draw what a run that only ever saw the new file draws.
+// values, and draw the segments of the new values.
 TEST(ContoursMenus, ReimportedValuesComeFromTheNewFile) {
   testsupport::ScratchDir scratch{"tarvo-contur-reimport"};
   std::ofstream(scratch.path / "SITES.DAT") << sitesText();
@@ -190,21 +190,34 @@ TEST(ContoursMenus, ReimportedValuesComeFromTheNewFile) {
       EXPECT_EQ(p[2], files[f](site)) << "S" << site;
     }
   }
-  // A run of the new files alone draws the same segments.
+  // The segments of the new files are those of scipy's triangulation and
+  // matplotlib's tricontour of their values (tools/conturgold), within the
+  // jitter and the three decimals of the output file.
   for (size_t f = 1; f < 3; ++f) {
     SCOPED_TRACE(f);
-    testsupport::ScratchDir fresh{"tarvo-contur-fresh"};
-    std::ofstream(fresh.path / "SITES.DAT") << sitesText();
-    std::ofstream(fresh.path / "V.DAT") << valuesText(files[f]);
-    ASSERT_EQ(testsupport::runBatch(
-                  fresh.path,
-                  std::string(kDebug4) + sites + importValues("V", false) + contoursMap("SITES", "VALS"),
-                  transcript),
-              0)
-        << transcript;
-    const std::vector<Drawing> alone = drawings(fresh.path / "TARVO.OUT");
-    ASSERT_EQ(alone.size(), 1u);
-    EXPECT_FALSE(alone[0].segments.empty());
-    EXPECT_EQ(d[f].segments, alone[0].segments);
+    std::ifstream g(std::string(TARVO_SOURCE_DIR) + "/tests/display/goldens/contur-reimport-" +
+                    (f == 1 ? "fewer" : "new") + ".txt");
+    std::vector<std::array<double, 5>> want;
+    for (std::array<double, 5> w; g >> w[0] >> w[1] >> w[2] >> w[3] >> w[4];) want.push_back(w);
+    ASSERT_FALSE(want.empty());
+    EXPECT_EQ(d[f].segments.size(), want.size());
+    std::vector<bool> used(want.size());
+    for (const std::string& l : d[f].segments) {
+      double x1 = std::stod(l.substr(5, 10)), y1 = std::stod(l.substr(15, 10)),
+             x2 = std::stod(l.substr(25, 10)), y2 = std::stod(l.substr(35, 10));
+      const int level = std::stoi(l.substr(45, 5));
+      const auto near = [](double a, double b, double c, double e) {
+        return std::hypot(a - c, b - e) < 2e-3;
+      };
+      bool found = false;
+      for (size_t k = 0; k < want.size() && !found; ++k) {
+        const auto& w = want[k];
+        if (used[k] || w[0] != level) continue;
+        if ((near(x1, y1, w[1], w[2]) && near(x2, y2, w[3], w[4])) ||
+            (near(x1, y1, w[3], w[4]) && near(x2, y2, w[1], w[2])))
+          used[k] = found = true;
+      }
+      EXPECT_TRUE(found) << l;
+    }
   }
 }
