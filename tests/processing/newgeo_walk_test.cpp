@@ -23,9 +23,12 @@ struct NewFile {
 
 void PrintTo(const NewFile& n, std::ostream* os) { *os << n.name; }
 
-std::string newMap(const char* type, const char* geo) {
-  return std::string("menu \"Map\" \"New map\"\npick \"") + type + "\"\nmenu \"Map\" \"Geographic file\"\nreply \"" +
-         geo + "\"\n";
+// A new map of TYPE (and of the way MODE, for lines and sites of one
+// attribute) over the geographic file GEO.
+std::string newMap(const char* type, const char* geo, const char* mode = nullptr) {
+  return std::string("menu \"Map\" \"New map\"\npick \"") + type + "\"\n" +
+         (mode ? std::string("pick \"") + mode + "\"\n" : "") + "menu \"Map\" \"Geographic file\"\nreply \"" + geo +
+         "\"\n";
 }
 const char* kThreeNames = "menu \"Map\" \"Items\"\npick \"Names typed\"\n";
 
@@ -65,12 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                 newMap("Zones, one attribute", "*WORLD") + kThreeNames + "reply \"FR\"\nreply \"DE\"\nreply \"IT\"\nreply \"\"\n",
                 "The map's zones", "", "   ZONES         =      3", true},
         NewFile{"TheMapsSites",
-                newMap("Sites, one attribute", "*WORLDPT") + kThreeNames + "reply \"FR\"\nreply \"DE\"\nreply \"\"\n",
+                newMap("Sites, one attribute", "*WORLDPT", "Symbols in class colours") + kThreeNames + "reply \"FR\"\nreply \"DE\"\nreply \"\"\n",
                 "The map's sites", "", "   SITES         =      2", false},
         NewFile{"TheMapsLines",
                 "menu \"Processing\" \"Build line networks from segments\"\nreply \"*WORLDSEG\"\nreply \"LINES\"\n"
                 "reply \"WORLD BOUNDARY LINES\"\nreply \"100\"\nreply \"0\"\n" +
-                    newMap("Lines, one attribute", "LINES") + kThreeNames +
+                    newMap("Lines, one attribute", "LINES", "Lines in class colours") + kThreeNames +
                     "reply \"1\"\nreply \"10\"\nreply \"100\"\nreply \"\"\n",
                 "The map's lines", "", "   LINE NETWORKS =      3", false},
         NewFile{"ZonesIntoAreas",
