@@ -157,7 +157,8 @@ TEST_F(EntUsa, TablesOfTwoWritersMatchDbfread) {
       const std::string key = std::string(prefix) + " " + std::to_string(op) + " ";
       run(op, std::string(prefix) + "1A0.DAT");
       ASSERT_EQ(EXECOM.TSKOK, 1) << key << testing::PrintToString(shown.messages);
-      EXPECT_TRUE(shown.messages.empty()) << testing::PrintToString(shown.messages);
+      // The parameter file names one field no table holds.
+      EXPECT_EQ(shown.messages, std::vector<std::string>{"WARNING - FIELDS IN NO STF1A FILE: P0990001"});
       Made m = read();
       EXPECT_EQ(m.names, expected[key + "ZONES"]) << key;
       // Table-file then descriptor order; the field in no file gives nothing.
@@ -234,7 +235,10 @@ TEST_F(EntUsa, Refusals) {
     params(c.prm);
     run(c.op, c.first);
     EXPECT_EQ(EXECOM.TSKOK, 0) << c.what;
-    EXPECT_EQ(shown.messages, std::vector<std::string>{c.message}) << c.what;
+    // A parameter field no table holds is named in a warning first.
+    std::vector<std::string> expected{c.message};
+    if (c.what == std::string("no attribute")) expected.insert(expected.begin(), "WARNING - FIELDS IN NO STF1A FILE: P0990001");
+    EXPECT_EQ(shown.messages, expected) << c.what;
     ASSERT_EQ(fs::exists("OUT.ATT"), c.file) << c.what;
     if (c.file) {
       Made m = read();
