@@ -209,6 +209,9 @@ TEST_F(EntUsa, Refusals) {
   shortRecord[10] = 40;
   shortRecord[11] = 0;
   std::string endless = good.substr(0, 32) + std::string(460 * 32, '\0');
+  // The header counts one record more than the file holds.
+  std::string promised = good;
+  promised[4] = static_cast<char>(promised[4] + 1);
   struct Case {
     const char* what;
     int32_t op;
@@ -221,6 +224,7 @@ TEST_F(EntUsa, Refusals) {
       {"no 1A", 10, "STATE.DAT", good, prm, "FILE NAME DOESNT CONTAIN \"1A\" TEXT STRING", true},
       {"missing first file", 10, "NO1A0.DAT", good, prm, "FIRST STF1A FILE NOT PRESENT", true},
       {"record length", 10, "ST1A0.DAT", shortRecord, prm, "INVALID RECORD LENGTH IN STF1A FILE HEADER", true},
+      {"records promised", 10, "ST1A0.DAT", promised, prm, "STF1A FILE ST1A0.DAT HAS TOO FEW RECORDS", true},
       {"CNTY needs its NUL", 10, "ST1A0.DAT", table(noCnty, {}), prm, "GEOG DEFN NOT FOUND IN STF1A FILE HEADER", true},
       {"header without end", 10, "ST1A0.DAT", endless, prm, "STF1A FILE HEADER HAS NO END WITHIN 455 BLOCKS: ST1A0.DAT",
        true},
