@@ -165,7 +165,8 @@ bool openStream(int32_t unit, const std::string& path) {
   auto s = std::make_unique<Stream>();
   s->file = f;
   s->buf.resize(kBuffer);
-  if (s->fill()) s->pos = exchange::byteOrderMark(std::string_view(reinterpret_cast<const char*>(s->buf.data()), s->len));
+  if (s->fill())
+    s->pos = exchange::byteOrderMark(std::string_view(reinterpret_cast<const char*>(s->buf.data()), s->len));
   streams()[unit] = std::move(s);
   return true;
 }

@@ -38,8 +38,8 @@ void endImport(bool ok, const std::string& message, bool made, const std::functi
 bool emptyInput(const std::string& name, std::string& message) {
   files::ResolvedPath path = files::resolvePath(name);
   std::error_code ec;
-  if (!path.ok() || !std::filesystem::is_regular_file(path.path, ec) || std::filesystem::file_size(path.path, ec) != 0 || ec)
-    return false;
+  if (!path.ok() || !std::filesystem::is_regular_file(path.path, ec)) return false;
+  if (std::filesystem::file_size(path.path, ec) != 0 || ec) return false;
   message = "INPUT FILE " + textutil::trimmed(name) + " IS EMPTY";
   return true;
 }

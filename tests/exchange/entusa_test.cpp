@@ -241,7 +241,8 @@ TEST_F(EntUsa, Refusals) {
     EXPECT_EQ(EXECOM.TSKOK, 0) << c.what;
     // A parameter field no table holds is named in a warning first.
     std::vector<std::string> expected{c.message};
-    if (c.what == std::string("no attribute")) expected.insert(expected.begin(), "WARNING - FIELDS IN NO STF1A FILE: P0990001");
+    if (c.what == std::string("no attribute"))
+      expected.insert(expected.begin(), "WARNING - FIELDS IN NO STF1A FILE: P0990001");
     EXPECT_EQ(shown.messages, expected) << c.what;
     ASSERT_EQ(fs::exists("OUT.ATT"), c.file) << c.what;
     if (c.file) {

@@ -344,7 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"INVALID DATA " + padTo("A", 20) + "  -inf", "FAULTY ATTRIBUTE FILE NOT USABLE"}, "OUT.ATT",
                 Left::Empty},
         // Fixed-column records cut short.
-        Damaged{"TigerTypeOneCutShort", topology({"TIGER/Line", "County and tract boundaries"}) + replies({"TGR01001.F41", "OUT", "T"}),
+        Damaged{"TigerTypeOneCutShort",
+                topology({"TIGER/Line", "County and tract boundaries"}) + replies({"TGR01001.F41", "OUT", "T"}),
                 {{"TGR01001.F41", tigerOne(200)}, {"TGR01001.F42", ""}},
                 {"INVALID ENDPOINTS IN RECORD 1", "FAULTY GRAPHIC FILE NOT USABLE"}, "OUT.GEO", Left::Empty},
         Damaged{"TigerTypeTwoCutInsideAPair",
