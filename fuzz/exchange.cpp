@@ -56,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool once = [] {
     common::resetExecom();
     ui::setDialogs(&quiet);
+    // The directory's name is made first, so that it outlives the handler.
+    (void)dir();
     std::atexit([] {
       std::error_code ec;
       std::filesystem::remove_all(dir(), ec);
