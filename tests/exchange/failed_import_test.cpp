@@ -222,6 +222,17 @@ std::string attributeSheet(double v) {
   return s.bytes;
 }
 
+// A census fixture of the source tree; the first table's dBASE record count
+// raised by MORE.
+std::string census(const char* name, int more = 0) {
+  std::ifstream f(fs::path(TARVO_SOURCE_DIR) / "tests/exchange/stf1a" / name, std::ios::binary);
+  std::string bytes(std::istreambuf_iterator<char>(f), {});
+  bytes[4] = static_cast<char>(bytes[4] + more);
+  return bytes;
+}
+const std::string kCensus =
+    menu("Census STF1A", {"Census tracts"}) + replies({"PY1A0.DAT", "STF", "OUT", "37", "1", "0", "T"});
+
 const double kInf = std::numeric_limits<double>::infinity();
 const std::string kBom = "\xEF\xBB\xBF";
 const std::string kAreas = "AREAS\n         2\nAAA                1\nZ1\n";
@@ -368,6 +379,12 @@ INSTANTIATE_TEST_SUITE_P(
                 false},
         Damaged{"DxfEmptyInput", kDxf, {{"IN.DAT", ""}},
                 {"INPUT FILE IN.DAT IS EMPTY", "FAULTY GRAPHIC FILE NOT USABLE"}, "OUT.GEO", Left::Empty},
+        Damaged{"CensusFirstTablePromisesMoreRecords", kCensus,
+                {{"PY1A0.DAT", census("PY1A0.DAT", 1)}, {"STF.PRM", census("STF.PRM")}},
+                {"STF1A FILE PY1A0.DAT HAS TOO FEW RECORDS"}, "OUT.ATT", Left::Empty},
+        Damaged{"CensusFieldsInNoTable", kCensus,
+                {{"PY1A0.DAT", census("PY1A0.DAT")}, {"PY1A1.DAT", census("PY1A1.DAT")}, {"STF.PRM", census("STF.PRM")}},
+                {"WARNING - FIELDS IN NO STF1A FILE: P0990001"}, "OUT.ATT", Left::Made, false},
         Damaged{"AttributesEmptyInput", menu("Attributes (standard text)") + kInOut, {{"IN.DAT", ""}},
                 {"INPUT FILE IN.DAT IS EMPTY"}, "OUT.ATT", Left::Nothing},
         Damaged{"DxfPolygonsNotTaken", kDxf + replies({"T"}),
