@@ -15,6 +15,7 @@
 #include <string>
 
 #include "../support/scratch.h"
+#include "shell/shell.h"
 
 namespace fs = std::filesystem;
 
@@ -181,6 +182,21 @@ TEST(OneInstance, TheSecondInDirectoryChangesNothing) {
   std::ofstream(fifo) << "enter 101\n";
   EXPECT_EQ(first.wait(), 0);
   EXPECT_NE(slurp(side.path / "first.out").find("END 0"), std::string::npos);
+}
+
+// The lock belongs to the process: taking it again (the core started
+// afresh in the same process) keeps it.
+TEST(OneInstance, TheProcessKeepsItsLock) {
+  testsupport::ScratchDir work{"tarvo-own"};
+  const fs::path was = fs::current_path();
+  fs::current_path(work.path);
+  std::string message;
+  EXPECT_TRUE(shell::claimWorkingDirectory(message));
+  EXPECT_TRUE(lockHeld(work.path));
+  EXPECT_TRUE(shell::claimWorkingDirectory(message));
+  EXPECT_TRUE(lockHeld(work.path));
+  EXPECT_TRUE(message.empty());
+  fs::current_path(was);
 }
 
 // A process that has ended, for a PID no process holds.

@@ -2,9 +2,12 @@
 // through the dispatcher entry with scripted replies.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <limits>
 
 #include "common/execom.h"
+#include "common/hostio.h"
+#include "common/seqfile.h"
 #include "sites/locfil.h"
 #include "sites/locate.h"
 #include "scripted_dialogs.h"
@@ -180,6 +183,23 @@ TEST_F(LocateTest, CapacitiesFromTheAllocation) {
   EXPECT_EQ(run(31), 1);
   EXPECT_EQ(L.sol[0].site[0].cap, 700);
   EXPECT_EQ(L.sol[0].site[1].cap, 300);
+}
+
+// The report on the output file fails when the disk takes only part of it.
+TEST_F(LocateTest, AReportCutShortByAFullDiskFails) {
+  sites(2);
+  L.sol[0].site[0].x = 0;
+  L.sol[0].site[1].x = 30;
+  ASSERT_EQ(run(33), 1);
+  ASSERT_TRUE(seq::open(EXECOM.LUNLOG, ::testing::TempDir() + "TARVO.OUT", seq::Mode::InPlace));
+  hostio::failWrites("TARVO.OUT", 20, ENOSPC);
+  EXPECT_EQ(run(22), 0);
+  EXPECT_TRUE(d.said("REPORT NOT WRITTEN TO TARVO.OUT"));
+  hostio::failWrites("", 0, 0);
+  d.messages.clear();
+  EXPECT_EQ(run(22), 1);
+  EXPECT_TRUE(d.messages.empty());
+  seq::close(EXECOM.LUNLOG);
 }
 
 // A capacity is asked in ten digits: what is typed is what is kept.
