@@ -574,9 +574,9 @@ void SAVMAP(int32_t& option) {
     else SHWMSG("SAVED MAP FILE CORRUPT: " + c.what);
   } catch (const WaError& e) {
     toMemory = false;
-    if (op == 1 && buildingWords > 0) {
-      // The file could not take the new checkpoint (a full disk): it is kept
-      // in memory, restores read it from there, and the run goes on.
+    if (op == 1 && buildingWords > 0 && e.status > 0) {
+      // The host would not take the new checkpoint (a full disk): it is
+      // kept in memory, restores read it from there, and the run goes on.
       if (!onlyInMemory) SHWMSG(wafile::message("CHECKPOINT KEPT IN MEMORY", e));
       logLine(std::string(" ") + e.what());
       keepBuilt();
