@@ -9,6 +9,8 @@
 
 #include "common/execom.h"
 #include "common/fortran.h"
+#include "common/hostio.h"
+#include "common/outfile.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "common/tskban.h"
@@ -136,10 +138,16 @@ void areasToText() {
     return;
   }
   files::ResolvedPath path = files::resolvePath(std::string(filnam::outputFull(8), filnam::kFull));
-  std::ofstream out;
-  if (path.ok()) out.open(path.path, std::ios::binary | std::ios::trunc);
-  if (!out || !(out << text) || !(out.flush())) {
-    SHWMSG("ERROR WRITING DATA FILE");
+  // Built beside the old file, which stays as it was when this fails.
+  int32_t st = path.ok() ? 0 : path.status;
+  if (st == 0) {
+    std::string temp = outfile::start(path.path);
+    st = hostio::writeFile(temp, text);
+    if (st != 0) outfile::abandon(temp);
+    else st = outfile::closed(temp);
+  }
+  if (st != 0) {
+    SHWMSG(wafile::message("ERROR WRITING DATA FILE", path.ok() ? hostio::detail(path.path, st) : path.reason));
     EXECOM.TSKOK = 0;
     return;
   }

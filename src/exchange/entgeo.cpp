@@ -118,7 +118,7 @@ void completeHeader() {
 
 // The shared failure exit: the file is left with an empty, valid header.
 void failure(int32_t unit) {
-  SHWMSG("FAULTY GRAPHIC FILE NOT USABLE");
+  SHWMSG(wafile::withLastFault("FAULTY GRAPHIC FILE NOT USABLE"));
   try {
     initialState();
     closeEmptyRanges();

@@ -2,6 +2,8 @@
 // 16-bit little-endian and signed, numbers IEEE 754 doubles.
 #include "exchange/wk1lib.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -9,6 +11,7 @@
 
 #include "common/execom.h"
 #include "common/fortran.h"
+#include "common/hostio.h"
 #include "common/outfile.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
@@ -241,7 +244,9 @@ void WK1OPN(int32_t unit, const std::string& name, const std::string& status) {
   // Shipped files are never written.
   if (p.ok() && !files::isSystemFile(name)) {
     temp = outfile::start(p.path);
-    file = std::fopen(temp.c_str(), "wb");
+    int fd = hostio::createFresh(temp);
+    file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (fd >= 0 && file == nullptr) ::close(fd);
     if (file == nullptr) outfile::abandon(temp);
   }
   if (file != nullptr) std::setvbuf(file, buffer, _IOFBF, sizeof buffer);
