@@ -108,6 +108,15 @@ const Query kQueries[] = {
      {"R1", "R2"}},
     {"AllSites", geoFile("SIT") + query("All sites"), {"S1", "S2", "S3"}},
     {"SitesInsideTheWindow", geoFile("SIT") + kInnerWindow + query("Sites inside the window"), {"S1", "S3"}},
+    // The window around the listed lines or sites takes them all in.
+    {"WindowAroundTheListedLines",
+     geoFile("LIN") + kInnerWindow + pick("Items", "All lines") + pick("Window", "Around the listed lines") +
+         query("Lines inside the window"),
+     {"R1", "R2"}},
+    {"WindowAroundTheListedSites",
+     geoFile("SIT") + kInnerWindow + pick("Items", "All sites") + pick("Window", "Around the listed sites") +
+         query("Sites inside the window"),
+     {"S1", "S2", "S3"}},
     {"NamesTyped", geoFile("ZON") + query("Names typed") + typed({"C", "B", "C"}), {"B", "C"}},
     {"TheMapItems", geoFile("ZON") + kSeveral + query("All zones") + query("The map items"), {"A", "C"}},
     {"SecondFileZones", geoFile("SIT") + second("All zones", "ZON"), {"A", "B", "C"}},
@@ -275,4 +284,23 @@ TEST_F(ItemsWalk, ItemsInARangeOfClasses) {
     EXPECT_NE(std::find(names.begin(), names.end(), big), names.end()) << big;
   for (const char* small : {"LS", "IS", "LU"})
     EXPECT_EQ(std::find(names.begin(), names.end(), small), names.end()) << small;
+}
+
+// One line and the lines in the window drawn from the geographic file
+// named last, over what the screen holds.
+TEST_F(ItemsWalk, LinesOfTheGeographicFileDrawn) {
+  std::string draw = "menu \"Map\" \"Draw part of the map\"\npick ";
+  std::string script = kFiles + geoFile("LIN") + "snapshot \"none.png\"\n" + draw +
+                       "\"One named line\"\nreply \"R1\"\nsnapshot \"one.png\"\n" + draw +
+                       "\"Lines in the window\"\nsnapshot \"all.png\"\n" + draw +
+                       "\"One named line\"\nreply \"R9\"\n";
+  ASSERT_EQ(run(script), 0) << transcript;
+  EXPECT_TRUE(testsupport::inOrder(transcript, {"ASK \"LINE NETWORK NAME:\" -> \"R1\"", "TITLE DISPLAY MAP",
+                                                "MESSAGE 1 LINE NOT IN GEOGRAPHIC FILE"}))
+      << transcript;
+  QImage none(QString::fromStdString(scratch / "none.png")), one(QString::fromStdString(scratch / "one.png")),
+      all(QString::fromStdString(scratch / "all.png"));
+  ASSERT_FALSE(none.isNull() || one.isNull() || all.isNull());
+  EXPECT_NE(one, none);
+  EXPECT_NE(all, one);
 }

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <string>
+#include <vector>
 
 #include "../support/scratch.h"
 
@@ -84,4 +85,197 @@ TEST_P(RemovingALayer, RedrawsTheMapWithoutIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, RemovingALayer, ::testing::ValuesIn(kRemovals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+std::string pick(const std::string& menu, const std::string& item) {
+  return "menu \"Map\" \"" + menu + "\"\npick \"" + item + "\"\n";
+}
+std::string sub(const std::string& menu, const std::string& popup, const std::string& item) {
+  return pick(menu, popup) + "pick \"" + item + "\"\n";
+}
+const std::string kGrid = "menu \"Map\" \"Geographic file\"\nreply \"*GRID10\"\n";
+const std::string kEveryCode = "reply \"-2147483647\"\nreply \"2147483647\"\n";
+const std::string kRedraw = "menu \"Map\" \"Redraw the map\"\n";
+const std::string kHello = layout("Text string", "reply \"1\"\nreply \"HELLO\"\ndrag 5 240 200 100\n");
+
+// A choice made on the world's map: the picture before and after it, and
+// what the dialogue shows, in order.
+struct Leaf {
+  const char* name;
+  std::string setup;
+  std::string action;
+  std::vector<std::string> shown;
+  bool changes = true;  // the picture after differs from the one before
+  friend void PrintTo(const Leaf& l, std::ostream* os) { *os << l.name; }
+};
+
+class MapChoice : public LayoutWalk, public ::testing::WithParamInterface<Leaf> {};
+
+const Leaf kLeaves[] = {
+    {"BaseZonesOfARange",
+     kGrid,
+     sub("Layout", "Overlays of a feature-code range", "Base zones underneath") + "reply \"3\"\n" +
+         kEveryCode + "reply \"GRID\"\nyes\n" + kRedraw,
+     {"ASK \"POLYGON NUMBER [1-8]:\" -> \"3\"", "ASK \"FIRST FEATURE CODE:\"", "ASK \"LAST FEATURE CODE:\"",
+      "ASK \"LEGEND TEXT:\" -> \"GRID\"", "TITLE DISPLAY MAP"}},
+    {"MarkersOfARange",
+     "",
+     sub("Layout", "Overlays of a feature-code range", "Marker overlay") + "reply \"1\"\n" + kEveryCode +
+         "reply \"SITES\"\n" + kRedraw,
+     {"ASK \"GRAPHICS MARKER NUMBER [1-8]:\" -> \"1\"", "ASK \"FIRST FEATURE CODE:\"",
+      "ASK \"LEGEND TEXT:\""}},
+    {"NamesOfARange",
+     "",
+     sub("Layout", "Overlays of a feature-code range", "Names overlay") + "reply \"1\"\n" + kEveryCode +
+         "reply \"NAMES\"\n" + kRedraw,
+     {"ASK \"GRAPHICS TEXT NUMBER [1-4]:\" -> \"1\"", "ASK \"FIRST FEATURE CODE:\"", "ASK \"LEGEND TEXT:\""}},
+    {"BaseZonesWithoutQuestions",
+     kGrid,
+     sub("Layout", "Ready-made overlays", "Base zones, no questions") + kRedraw,
+     {"TITLE MAP LAYOUT", "TITLE DISPLAY MAP"}},
+    {"LineOverlayTitledByTheText",
+     kHello,
+     sub("Layout", "Ready-made overlays", "Line overlay titled by the text string") + kRedraw,
+     {"TITLE MAP LAYOUT", "TITLE DISPLAY MAP"}},
+    {"MarkerOverlayTitledByTheText",
+     kHello,
+     sub("Layout", "Ready-made overlays", "Marker overlay titled by the text string") + kRedraw,
+     {"TITLE MAP LAYOUT", "TITLE DISPLAY MAP"}},
+    {"DemandPointsAndZoneBoundaries",
+     "",
+     sub("Layout", "Ready-made overlays", "Demand points and zone boundaries") + kRedraw,
+     {"TITLE MAP LAYOUT", "TITLE DISPLAY MAP"}},
+    // Clicked in central Africa, then on the Gulf of Guinea.
+    {"TextStringAgainAtAPickedPoint",
+     kHello,
+     pick("Layout", "Text string again at a picked point") + "point 365 235\npoint 318 250\n" + kRedraw,
+     {"LOCATOR point -> 365 235", "LOCATOR point -> 318 250", "TITLE DISPLAY MAP"}},
+    {"ChooseTheRegion",
+     kAfrica + layout("Another region of zones"),
+     sub("Layout", "Regions", "Choose the region") + "no\nyes\n" +
+         sub("Layout", "Ready-made overlays", "Demand points and zone boundaries") + kRedraw,
+     {"ASK \" REGION NUMBER 1 :\" -> no", "ASK \" REGION NUMBER 2 :\" -> yes", "TITLE DISPLAY MAP"}},
+    // The window and viewport are set just before: a drawing sets them to
+    // the region's.
+    {"RegionTakesTheWindowAndViewport",
+     "",
+     kAfrica + sub("Layout", "Regions", "Region takes the present window and viewport") + kRedraw,
+     {"TITLE DISPLAY MAP"}},
+    {"RegionTakesTheViewport",
+     "",
+     "menu \"Map\" \"Viewports\"\npick \"Map\"\ndrag 100 100 400 300\n" +
+         sub("Layout", "Regions", "Region takes the present viewport") + kRedraw,
+     {"LOCATOR rect -> 100 100 400 300", "TITLE DISPLAY MAP"}},
+    {"AnnotationMargins",
+     "",
+     sub("Layout", "Regions", "Fit the regions inside annotation margins") + kRedraw,
+     {"TITLE DISPLAY MAP"}},
+    // The underlay's file, the grid, becomes the map's: its outlines drawn.
+    {"GeographicFileOfBaseZones",
+     kGrid + layout("Base zones underneath", "reply \"1\"\nreply \"GRID\"\nno\n") +
+         "menu \"Map\" \"Geographic file\"\nreply \"*WORLD\"\n",
+     sub("Layout", "Geographic file of an overlay", "Of base zones") +
+         pick("Draw part of the map", "Zone outlines in the window"),
+     {"TITLE MAP LAYOUT", "TITLE DISPLAY MAP"}},
+    {"GeographicFileOfAMarkerOverlay",
+     layout("Marker overlay", "reply \"1\"\nreply \"SITES\"\n"),
+     sub("Layout", "Geographic file of an overlay", "Of a marker overlay"),
+     {"TITLE MAP LAYOUT"},
+     false},
+    {"GeographicFileOfANamesOverlay",
+     layout("Names overlay", "reply \"1\"\nreply \"NAMES\"\n"),
+     sub("Layout", "Geographic file of an overlay", "Of a names overlay"),
+     {"TITLE MAP LAYOUT"},
+     false},
+    {"GeographicFileOfALineOverlay",
+     kLines2,
+     sub("Layout", "Geographic file of an overlay", "Of a line overlay"),
+     {"TITLE MAP LAYOUT"},
+     false},
+    {"WholeMapWithoutOutlines",
+     "",
+     pick("Draw part of the map", "Whole map, zones without outlines"),
+     {"TITLE DISPLAY MAP"}},
+    // The newest layer is drawn over the map as it stands.
+    {"TheNewestLineOverlay",
+     "",
+     kLines2 + pick("Draw part of the map", "The newest line overlay"),
+     {"TITLE DISPLAY MAP"}},
+    {"TheNewestMarkerOverlay",
+     "",
+     layout("Marker overlay", "reply \"1\"\nreply \"SITES\"\n") +
+         pick("Draw part of the map", "The newest marker overlay"),
+     {"TITLE DISPLAY MAP"}},
+    {"TheNewestNamesOverlay",
+     "",
+     layout("Names overlay", "reply \"1\"\nreply \"NAMES\"\n") +
+         pick("Draw part of the map", "The newest names overlay"),
+     {"TITLE DISPLAY MAP"}},
+    {"TheNewestBaseZones",
+     kGrid,
+     layout("Base zones underneath", "reply \"3\"\nreply \"GRID\"\nyes\n") +
+         pick("Draw part of the map", "The newest base zones"),
+     {"TITLE DISPLAY MAP"}},
+    {"TheNewestTextString",
+     "",
+     kHello + pick("Draw part of the map", "The newest text string"),
+     {"TITLE DISPLAY MAP"}},
+    {"ZoneOutlinesInTheWindow",
+     kGrid,
+     pick("Draw part of the map", "Zone outlines in the window"),
+     {"TITLE DISPLAY MAP"}},
+    {"OneNamedLineWhereThereAreNone",
+     "",
+     pick("Draw part of the map", "One named line"),
+     {"MESSAGE 1 NO LINES"},
+     false},
+    {"LinesWhereThereAreNone",
+     "",
+     pick("Draw part of the map", "Lines in the window"),
+     {"MESSAGE 1 NO LINES"},
+     false},
+    {"DiagramAndSampleColours",
+     "",
+     pick("Change colours", "Type colour components") + "pick \"Diagrams and legend samples\"\n" +
+         "pick \"Diagram background\"\nreply \"0.5\"\nreply \"0.5\"\nreply \"0.5\"\n" +
+         "pick \"Diagrams and legend samples\"\npick \"Diagram axes and grids\"\nreply \"1\"\nreply "
+         "\"0\"\nreply \"0\"\n" +
+         "pick \"Diagrams and legend samples\"\npick \"Diagram statistics lines\"\nreply \"0\"\nreply "
+         "\"1\"\nreply \"0\"\n" +
+         "pick \"Diagrams and legend samples\"\npick \"Lines legend samples and diagram highlight\"\n" +
+         "reply \"0\"\nreply \"0\"\nreply \"1\"\n",
+     {"MENU \"Diagrams and legend samples\"", "ASK \"BLUE COMPONENT [0.0-1.0]:\" -> \"0.5\"",
+      "ASK \"BLUE COMPONENT [0.0-1.0]:\" -> \"1\"", "ASK \"GREEN COMPONENT [0.0-1.0]:\" -> \"1\"",
+      "ASK \"RED COMPONENT [0.0-1.0]:\" -> \"1\"", "MENU \"Change colours\""},
+     false},
+    // The palette's box is asked for only while it has none.
+    {"PaletteViewportOnce",
+     "",
+     pick("Viewports", "Palette, where none is placed yet") + "drag 10 10 100 100\n" +
+         pick("Viewports", "Palette, where none is placed yet") + "previous\n",
+     {"LOCATOR rect -> 10 10 100 100", "MENU \"Viewports\"", "END 0"},
+     false},
+};
+
+}  // namespace
+
+TEST_P(MapChoice, DoesWhatItSays) {
+  const Leaf& c = GetParam();
+  std::string script =
+      kWorld + c.setup + kRedraw + "snapshot \"before.png\"\n" + c.action + "snapshot \"after.png\"\n";
+  ASSERT_EQ(run(script), 0) << transcript;
+  EXPECT_TRUE(testsupport::inOrder(transcript, c.shown)) << transcript;
+  bool failing = false;
+  for (const std::string& s : c.shown) failing = failing || s.rfind("MESSAGE", 0) == 0;
+  if (!failing) EXPECT_FALSE(has("MESSAGE")) << transcript;
+  if (c.setup.find("Palette") == std::string::npos && c.action.find("Palette") != std::string::npos)
+    EXPECT_EQ(transcript.find("LOCATOR rect"), transcript.rfind("LOCATOR rect")) << transcript;
+  QImage before = png("before.png"), after = png("after.png");
+  ASSERT_FALSE(before.isNull() || after.isNull());
+  if (c.changes) EXPECT_NE(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, MapChoice, ::testing::ValuesIn(kLeaves),
                          [](const auto& info) { return std::string(info.param.name); });
