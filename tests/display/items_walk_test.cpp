@@ -304,3 +304,22 @@ TEST_F(ItemsWalk, LinesOfTheGeographicFileDrawn) {
   EXPECT_NE(one, none);
   EXPECT_NE(all, one);
 }
+
+// Only the query items take part in the classification the redrawn map
+// makes, until every item is put back.
+TEST_F(ItemsWalk, LeavingOutAllButTheQueryItems) {
+  const std::string lists = "menu \"Attributes\" \"Item lists and names files\"\npick \"";
+  const std::string redraw = "menu \"Map\" \"Redraw the map\"\n";
+  std::string script = classified(pick("Items", "All zones"), "drawn.png") + redraw +
+                       "snapshot \"all.png\"\n" + query("Names typed") + typed({"CN", "IN", "LS"}) + lists +
+                       "Leave out all but the query items\"\n" + redraw + "snapshot \"three.png\"\n" + lists +
+                       "Put every item back\"\n" + redraw + "snapshot \"back.png\"\n";
+  ASSERT_EQ(run(script), 0) << transcript;
+  EXPECT_FALSE(has("MESSAGE")) << transcript;
+  QImage all(QString::fromStdString(scratch / "all.png")),
+      three(QString::fromStdString(scratch / "three.png")),
+      back(QString::fromStdString(scratch / "back.png"));
+  ASSERT_FALSE(all.isNull() || three.isNull() || back.isNull());
+  EXPECT_NE(three, all);
+  EXPECT_EQ(back, all);
+}
