@@ -43,6 +43,7 @@ class ItemsWalk : public ::testing::Test {
   }
   int run(const std::string& script) { return testsupport::runBatch(scratch.path, script, transcript); }
   bool has(const std::string& s) const { return transcript.find(s) != std::string::npos; }
+  QImage png(const std::string& name) const { return QImage(QString::fromStdString(scratch / name)); }
   // The names the last query listing showed.
   std::vector<std::string> listed() const {
     size_t at = transcript.rfind("\nLIST\n");
@@ -247,9 +248,7 @@ TEST_P(CombiningSelections, TheMapShowsTheCombinedItems) {
             0)
       << transcript;
   EXPECT_FALSE(has("MESSAGE")) << transcript;
-  QImage first(QString::fromStdString(scratch / "first.png")),
-      combined(QString::fromStdString(scratch / "combined.png")),
-      direct(QString::fromStdString(scratch / "direct.png"));
+  QImage first = png("first.png"), combined = png("combined.png"), direct = png("direct.png");
   ASSERT_FALSE(first.isNull() || combined.isNull() || direct.isNull());
   EXPECT_EQ(combined, direct);
   EXPECT_NE(combined, first);
@@ -298,8 +297,7 @@ TEST_F(ItemsWalk, LinesOfTheGeographicFileDrawn) {
   EXPECT_TRUE(testsupport::inOrder(transcript, {"ASK \"LINE NETWORK NAME:\" -> \"R1\"", "TITLE DISPLAY MAP",
                                                 "MESSAGE 1 LINE NOT IN GEOGRAPHIC FILE"}))
       << transcript;
-  QImage none(QString::fromStdString(scratch / "none.png")), one(QString::fromStdString(scratch / "one.png")),
-      all(QString::fromStdString(scratch / "all.png"));
+  QImage none = png("none.png"), one = png("one.png"), all = png("all.png");
   ASSERT_FALSE(none.isNull() || one.isNull() || all.isNull());
   EXPECT_NE(one, none);
   EXPECT_NE(all, one);
@@ -316,9 +314,7 @@ TEST_F(ItemsWalk, LeavingOutAllButTheQueryItems) {
                        "Put every item back\"\n" + redraw + "snapshot \"back.png\"\n";
   ASSERT_EQ(run(script), 0) << transcript;
   EXPECT_FALSE(has("MESSAGE")) << transcript;
-  QImage all(QString::fromStdString(scratch / "all.png")),
-      three(QString::fromStdString(scratch / "three.png")),
-      back(QString::fromStdString(scratch / "back.png"));
+  QImage all = png("all.png"), three = png("three.png"), back = png("back.png");
   ASSERT_FALSE(all.isNull() || three.isNull() || back.isNull());
   EXPECT_NE(three, all);
   EXPECT_EQ(back, all);
