@@ -51,6 +51,9 @@ constexpr size_t kFontCacheLimit = 4096;
 
 struct Device {
   shell::IndexPlane* print = nullptr;
+  QPainter* printer = nullptr;  // while printing, the printer's page beside the plane
+  bool onPrinter = false;       // paint() is drawing on the printer now
+  std::vector<QPointF> fine;    // the point buffer unrounded, for the printer
   std::unique_ptr<QPainter> dc;  // held between GETDRAWDC and RELDRAWDC
   std::unique_ptr<QPainter> idc;  // its twin on the item plane
   int w = 640, h = 480;
@@ -126,6 +129,7 @@ void recompute() {
   }
   if (S().dev.dc) S().dev.dc->setClipRect(x.clip);
   if (S().dev.idc) S().dev.idc->setClipRect(x.clip);
+  if (S().dev.printer) S().dev.printer->setClipRect(x.clip);
 }
 
 std::unique_ptr<QPainter> painterOn(QImage& image) {
@@ -141,7 +145,7 @@ QColor ink(int index) { return QColor::fromRgb(shell::IndexPlane::ink(index)); }
 // The painters of the held device context, or a pair for this primitive
 // only. paint(f) runs f(painter, colour) on the index plane with colour(i)
 // the ink of palette index i, then on the item plane with every colour the
-// current item's.
+// current item's; while printing, on the printer with the palette's colours.
 class Dc {
  public:
   Dc() {
@@ -165,6 +169,11 @@ class Dc {
   template <class F>
   void paint(F f) {
     f(*p_, [](int index) { return ink(index); });
+    if (QPainter* pr = S().dev.printer) {
+      S().dev.onPrinter = true;
+      f(*pr, [](int index) { return QColor::fromRgb(S().pal[index & 0xFF]); });
+      S().dev.onPrinter = false;
+    }
     if (ip_) {
       QColor item = QColor::fromRgb(shell::IndexPlane::itemInk(S().item));
       f(*ip_, [item](int) { return item; });
@@ -202,6 +211,19 @@ const QPoint* convert(int32_t n, const float* px, const float* py) {
   auto& buf = S().dev.points;
   if (buf.size() < static_cast<size_t>(n)) buf.resize(n);
   for (int32_t i = 0; i < n; ++i) buf[i] = QPoint(WCTODCX(px[i]), WCTODCY(py[i]));
+  return buf.data();
+}
+
+// The same points in device units before rounding: the printer draws at its
+// own resolution, finer than the plane's pixels.
+const QPointF* convertFine(int32_t n, const float* px, const float* py) {
+  auto& buf = S().dev.fine;
+  if (!S().dev.printer) return nullptr;
+  if (buf.size() < static_cast<size_t>(n)) buf.resize(n);
+  const auto& t = S().xf;
+  for (int32_t i = 0; i < n; ++i)
+    buf[i] = QPointF(((px[i] - t.cw.xmin) * t.sx + t.ox) * t.px,
+                     t.wsvp.ymax - ((py[i] - t.cw.ymin) * t.sy + t.oy) * t.py);
   return buf.data();
 }
 
@@ -411,11 +433,15 @@ float DCTOWCY(int32_t iy) {
 void GPL(int32_t n, const float* px, const float* py) {
   if (n < 2 || !px || !py) return;
   const QPoint* pts = convert(n, px, py);
+  const QPointF* fine = convertFine(n, px, py);
   Dc dc;
   dc.paint([&](QPainter& p, auto colour) {
     p.setPen(makePen(colour(S().attr.lineColour), S().attr.penStyle));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(pts, n);
+    if (S().dev.onPrinter)
+      p.drawPolyline(fine, n);
+    else
+      p.drawPolyline(pts, n);
   });
 }
 
@@ -472,6 +498,7 @@ void GTX(float px, float py, const std::string& text, int32_t n) {
 void GFA(int32_t n, const float* px, const float* py, int32_t edge) {
   if (n < 2 || !px || !py) return;
   const QPoint* pts = convert(n, px, py);
+  const QPointF* fine = convertFine(n, px, py);
   const auto& a = S().attr;
   Dc dc;
   dc.paint([&](QPainter& p, auto colour) {
@@ -480,7 +507,10 @@ void GFA(int32_t n, const float* px, const float* py, int32_t edge) {
       p.setPen(makePen(colour(a.lineColour), 0));
     else
       p.setPen(Qt::NoPen);
-    p.drawPolygon(pts, n, Qt::OddEvenFill);
+    if (S().dev.onPrinter)
+      p.drawPolygon(fine, n, Qt::OddEvenFill);
+    else
+      p.drawPolygon(pts, n, Qt::OddEvenFill);
   });
 }
 
@@ -629,7 +659,11 @@ void RELDRAWDC() {
   shell::backend().planeChanged();
 }
 
-void SETPRINTDC(shell::IndexPlane* page) { S().dev.print = page; }
+void SETPRINTDC(shell::IndexPlane* page, QPainter* printer) {
+  S().dev.print = page;
+  S().dev.printer = page ? printer : nullptr;
+  if (S().dev.printer) S().dev.printer->setClipRect(S().xf.clip);
+}
 
 void SELECTPAL() {
   if (S().dev.paletteExists) shell::backend().planeChanged();

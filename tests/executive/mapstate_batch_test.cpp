@@ -85,9 +85,10 @@ TEST(MapState, ExamplePrintsTheClassedMapToAPdfPage) {
   std::ifstream pdf(dir.path / "world-map.pdf", std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(pdf)), {});
   EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
-  // One page holding the picture at the screen's size.
-  EXPECT_NE(bytes.find("/Width 640"), std::string::npos);
-  EXPECT_NE(bytes.find("/Height 480"), std::string::npos);
+  // The map is drawn on the page as paths and text, not pasted as a picture.
+  EXPECT_EQ(bytes.find("/Subtype /Image"), std::string::npos);
+  EXPECT_NE(bytes.find("/FontName"), std::string::npos);
+  EXPECT_EQ(bytes.find("/Type /Page\n", bytes.find("/Type /Page\n") + 1), std::string::npos);
 }
 
 }  // namespace
