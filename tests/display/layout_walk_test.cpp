@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -279,3 +281,13 @@ TEST_P(MapChoice, DoesWhatItSays) {
 
 INSTANTIATE_TEST_SUITE_P(Leaves, MapChoice, ::testing::ValuesIn(kLeaves),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LayoutWalk, LayersExampleDrawsAndTakesOutItsMarkers) {
+  std::ifstream in(std::string(TARVO_SOURCE_DIR) + "/examples/world-layers.tbs");
+  std::string script((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_EQ(run(script), 0) << transcript;
+  EXPECT_FALSE(has("MESSAGE")) << transcript;
+  QImage markers = png("world-layers-markers.png"), after = png("world-layers.png");
+  ASSERT_FALSE(markers.isNull() || after.isNull());
+  EXPECT_NE(markers, after);
+}
