@@ -9,10 +9,9 @@
 
 namespace {
 
-const char* kContoursOnly = R"(menu "Map" "Contours"
-pick "Contours only"
-menu "Map" "New map"
+const char* kContoursOnly = R"(menu "Map" "New map"
 pick "Sites, one attribute"
+pick "Contours only"
 menu "Map" "Geographic file"
 reply "*QUAKES"
 menu "Map" "Items"
