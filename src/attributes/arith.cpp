@@ -45,7 +45,7 @@ void ARITH(int32_t& option) {
   DMPSEL();
   for (;;) {
     std::string reply(70, ' ');
-    ASKTXT("ARITHMETIC EXPRESSION [H=HELP, E=EXIT, L=LIST]: ", reply);
+    prompts::askWhole("ARITHMETIC EXPRESSION [H=HELP, E=EXIT, L=LIST]: ", reply);
     if (EXECOM.ESCFLG == 1) {
       WACLOS(EXECOM.LUNDAT[0]);
       EXECOM.TSKOK = 0;

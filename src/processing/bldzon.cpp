@@ -15,6 +15,7 @@
 
 #include "common/execom.h"
 #include "common/fortran.h"
+#include "common/hostio.h"
 #include "common/mapcom.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
@@ -46,16 +47,9 @@ bool writeText(const std::string& name, const std::vector<std::string>& lines) {
   files::ResolvedPath where = files::resolvePath(name);
   if (!where.ok() || files::isSystemFile(name)) return false;
   const std::string tmp = where.path + ".bldzon";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    for (const std::string& l : lines) out << l << '\n';
-    out.flush();
-    if (!out) {
-      std::error_code ec;
-      std::filesystem::remove(tmp, ec);
-      return false;
-    }
-  }
+  std::string text;
+  for (const std::string& l : lines) text += l + '\n';
+  if (hostio::writeFile(tmp, text) != 0) return false;
   std::error_code ec;
   std::filesystem::rename(tmp, where.path, ec);
   if (ec) std::filesystem::remove(tmp, ec);

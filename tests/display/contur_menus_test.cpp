@@ -27,9 +27,7 @@ std::string contoursMap(const std::string& geo, const std::string& att) {
          "menu \"Map\" \"Layout\"\npick \"One region of sites\"\nmenu \"Map\" \"Draw map\"\n";
 }
 
-// Drawn only when asked: with map regeneration on, the classification ahead
-// of the layout would draw its legends before the map.
-const std::string kContoursOnly = "menu \"Settings\" \"Map regeneration\"\nno\n" + contoursMap("*QUAKES", "*QUAKES") +
+const std::string kContoursOnly = contoursMap("*QUAKES", "*QUAKES") +
                                   "snapshot \"contours-only.png\"\nmenu \"Map\" \"Redraw the map\"\n"
                                   "snapshot \"contours-redrawn.png\"\n";
 
