@@ -1,11 +1,13 @@
 // The choices of the Attributes menus and of the legends through the shipped
-// menus, on a world map of two attributes (3 and 4, in 3 x 3 classes of
-// equal numbers): each row picks its item, answers its questions, saves the
-// map and reads back from the saved map what the choice set.
+// menus, on the example's world map of two attributes (3 and 4, in 3 x 3
+// classes of equal numbers): each row picks its item, answers its questions,
+// saves the map and reads back from the saved map what the choice set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,14 +18,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* kTwoAttributes =
-    "menu \"Map\" \"New map\"\npick \"Zones, two attributes\"\n"
-    "menu \"Map\" \"Geographic file\"\nreply \"*WORLD\"\n"
-    "menu \"Map\" \"Items\"\npick \"All zones\"\n"
-    "menu \"Attributes\" \"Choose attributes\"\npick \"Attribute file\"\nreply \"*WORLD\"\nreply \"*WORLD\"\n"
-    "menu \"Attributes\" \"Choose attributes\"\npick \"By number\"\nreply \"3\"\nreply \"4\"\n"
-    "menu \"Attributes\" \"Classification method\"\npick \"Equal numbers of items\"\nreply \"3\"\n"
-    "menu \"Attributes\" \"Secondary classification method\"\npick \"Equal numbers of items\"\nreply \"3\"\n";
+// The world map of two attributes of the shipped example, drawn with its
+// legend.
+std::string twoAttributes() {
+  std::ifstream in(std::string(TARVO_SOURCE_DIR) + "/examples/world-bivariate.tbs");
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 struct Choice {
   const char* name;
@@ -56,7 +56,7 @@ TEST_P(AttributeChoices, SetWhatTheirItemSays) {
   const Choice& c = GetParam();
   testsupport::ScratchDir dir{"tarvo-attribute-choices"};
   std::string transcript;
-  const std::string script = std::string(kTwoAttributes) + c.actions +
+  const std::string script = twoAttributes() + c.actions +
                              "menu \"File\" \"Save the map\"\nreply \"CHOICE\"\nreply \"ONE CHOICE\"\n";
   ASSERT_EQ(testsupport::runBatch(dir.path, script, transcript), 0) << transcript;
   std::istringstream lines(transcript);
