@@ -440,7 +440,10 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   std::vector<std::string> failures;
   for (size_t at = 0; (at = transcript.find("\nMESSAGE ", at)) != std::string::npos; ++at)
     failures.push_back(transcript.substr(at + 1, transcript.find('\n', at + 1) - at - 1));
-  EXPECT_EQ(failures, (std::vector<std::string>{"MESSAGE 1 INVALID \\TARVO\\TARVO.TMP FILE",
+  // The census walk's parameter file names fields its tables do not hold.
+  EXPECT_EQ(failures, (std::vector<std::string>{"MESSAGE 1 WARNING - FIELDS IN NO STF1A FILE: H0020001 P0030001"
+                                                " P0990001",
+                                                "MESSAGE 1 INVALID \\TARVO\\TARVO.TMP FILE",
                                                 "MESSAGE 1 NOT FAST INTERACTIVE MODE"}))
       << transcript;
   // A new map, once started, and "Previous Menu" leave the popups for the
