@@ -128,8 +128,7 @@ const Drawn kDrawn[] = {
          kZoneLegend,
      "--device 4"},
     {"sites with contours and their legend",
-     "menu \"Map\" \"Contours\"\npick \"Symbols and contours\"\n"
-     "menu \"Map\" \"New map\"\npick \"Sites, one attribute\"\n"
+     "menu \"Map\" \"New map\"\npick \"Sites, one attribute\"\npick \"Symbols and contours\"\n"
      "menu \"Map\" \"Geographic file\"\nreply \"*QUAKES\"\n"
      "menu \"Map\" \"Items\"\npick \"All sites\"\n"
      "menu \"Attributes\" \"Choose attributes\"\npick \"Attribute file\"\nreply \"*QUAKES\"\n"
@@ -242,7 +241,7 @@ TEST(MapState, ClearItemsClearOnEveryDevice) {
 // drawn next is the legend drawn without the failed map.
 TEST(MapState, AFailedMapDrawLeavesTheNextLegendAsItWouldBe) {
   const std::string sites =
-      "menu \"Map\" \"New map\"\npick \"Sites, one attribute\"\n"
+      "menu \"Map\" \"New map\"\npick \"Sites, one attribute\"\npick \"Symbols in one colour\"\n"
       "menu \"Map\" \"Geographic file\"\nreply \"*QUAKES\"\n"
       "menu \"Map\" \"Items\"\npick \"All sites\"\n"
       "menu \"Attributes\" \"Choose attributes\"\npick \"Attribute file\"\nreply \"*QUAKES\"\n"
