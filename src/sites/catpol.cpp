@@ -1,8 +1,9 @@
 // CATPOL: the zones of each site of a catchment file and their weights. Each
 // contour is intersected with every fast polygon whose window overlaps its
 // own: the contour cut by the polygon and the polygon cut by the contour
-// (both snapped to one grid) give open pieces, joined into rings whose
-// trapezoid sums give the area of the overlap. A zone's weight is its
+// give open pieces, joined into rings whose trapezoid sums (with the edges
+// that join ends lying apart) give the area of the overlap. A stretch that
+// lies on both boundaries enters the rings once. A zone's weight is its
 // band-weighted overlap over its area, at most 1. The piece, link and ring
 // stores are the command's own; tolerances are the shared window rule.
 #include "sites/catpol.h"
@@ -34,15 +35,6 @@ namespace catpol {
 Work::Work()
     : xpol(kSecondPassRoom + 1), ypol(kSecondPassRoom + 1), xlin(kSecondPassRoom + 1), ylin(kSecondPassRoom + 1),
       sta(kSecondPassRoom + 1), cls(kSecondPassRoom + 1) {}
-
-float Grid::snapX(double x) const {
-  if (tolx == 0.0) return static_cast<float>(x);
-  return static_cast<float>(std::trunc((x - x0) / tolx + 0.5) * tolx + x0);
-}
-float Grid::snapY(double y) const {
-  if (toly == 0.0) return static_cast<float>(y);
-  return static_cast<float>(std::trunc((y - y0) / toly + 0.5) * toly + y0);
-}
 
 void CATSEG(Store& s, int32_t& n, float area, float x1, float y1, float xn, float yn) {
   ++n;
@@ -178,6 +170,9 @@ void CATGON(Store& s, int32_t n, float& area, int32_t& status, double tolx, doub
                                                     pieceOf(std::max(linkAt(s, p, 2), 1)), endOfCode(std::max(linkAt(s, p, 2), 1))}));
     for (const Store::Ring& r : s.rings) logLine(fortran::line("('RING',3I5)", {r.first, r.end, r.count}));
   }
+  // Each piece signed by the way the ring runs through it, and each joining
+  // edge between ends that match without being one point by its own
+  // trapezoid term, so that the ring is closed.
   double sum = 0.0;
   for (const Store::Ring& r : s.rings) {
     int32_t cur = r.first, leave = 2;
@@ -186,7 +181,11 @@ void CATGON(Store& s, int32_t n, float& area, int32_t& status, double tolx, doub
       sum += leave == 2 ? a : -a;
       const int32_t c = linkAt(s, cur, leave);
       if (c == 0) break;
+      float x1, y1, x2, y2;
+      endOf(s, cur, leave, x1, y1);
       cur = pieceOf(c);
+      endOf(s, cur, endOfCode(c), x2, y2);
+      sum += ((x1 - s.x0) + (x2 - s.x0)) * 0.5 * (static_cast<double>(y2) - y1);
       leave = 3 - endOfCode(c);
     }
   }
@@ -195,27 +194,76 @@ void CATGON(Store& s, int32_t n, float& area, int32_t& status, double tolx, doub
 
 namespace {
 
+using overlay::EdgeIndex;
+
+// The trapezoid sum along an open path, from the origin X0 in x (a closed
+// ring's sum does not depend on it; an open path's keeps its digits).
+double trapezoids(const float* x, const float* y, int32_t n, double x0) {
+  double a = 0.0;
+  for (int32_t i = 1; i < n; ++i) a += ((x[i - 1] - x0) + (x[i] - x0)) * 0.5 * (static_cast<double>(y[i]) - y[i - 1]);
+  return a;
+}
+
+// True when (X, Y) lies on an edge of the polygon exactly.
+bool onEdge(const EdgeIndex& index, const float* px, const float* py, float x, float y, std::vector<int32_t>& cand) {
+  index.near(x, x, y, y, cand);
+  for (int32_t j : cand) {
+    const double ax = px[j], ay = py[j], bx = px[j + 1], by = py[j + 1];
+    if (x < std::min(ax, bx) || x > std::max(ax, bx) || y < std::min(ay, by) || y > std::max(ay, by)) continue;
+    if ((bx - ax) * (y - ay) - (by - ay) * (x - ax) == 0.0) return true;
+  }
+  return false;
+}
+
+// The polygon edge nearest (X, Y) among those within the tolerances, in
+// units of the tolerances; -1 when none is.
+int32_t edgeAt(const EdgeIndex& index, const float* px, const float* py, double x, double y, double tolx,
+               double toly, std::vector<int32_t>& cand) {
+  if (!index.onBoundary(x, y, tolx, toly)) return -1;
+  index.near(x - tolx, x + tolx, y - toly, y + toly, cand);
+  const double sx = tolx > 0.0 ? 1.0 / tolx : 1.0, sy = toly > 0.0 ? 1.0 / toly : 1.0;
+  int32_t best = -1;
+  double bestD = 0.0;
+  for (int32_t j : cand) {
+    const double ax = (px[j] - x) * sx, ay = (py[j] - y) * sy, dx = (px[j + 1] - x) * sx - ax,
+                 dy = (py[j + 1] - y) * sy - ay;
+    const double len = dx * dx + dy * dy;
+    const double t = len > 0.0 ? std::clamp(-(ax * dx + ay * dy) / len, 0.0, 1.0) : 0.0;
+    const double d = (ax + t * dx) * (ax + t * dx) + (ay + t * dy) * (ay + t * dy);
+    if (best < 0 || d < bestD) best = j, bestD = d;
+  }
+  return best;
+}
+
+enum Stretch : char { Plain, SharedKept, SharedLeft };
+
 // The pieces of a classed line inside the other boundary, into the store.
-bool cut(Work& w, const float* x, const float* y, const int32_t* cls, int32_t n, int32_t& pieces) {
+// A shared stretch goes by its mark; between two crossings in a row a
+// piece that has already begun ends.
+bool cut(Work& w, const float* x, const float* y, const int32_t* cls, const std::vector<char>& kind, int32_t n,
+         int32_t& pieces) {
   int32_t i = 0;
   while (i < n - 1) {
     while (i < n - 1 && cls[i] < 0) ++i;
-    w.bx.clear();
-    w.by.clear();
-    while (i < n && cls[i] > 0) {
+    if (cls[i] < 0) break;
+    w.bx.assign(1, x[i]);
+    w.by.assign(1, y[i]);
+    while (i + 1 < n && cls[i + 1] > 0) {
+      const Stretch k = static_cast<Stretch>(kind[static_cast<size_t>(i)]);
+      if (k == SharedLeft) break;
+      if (k == Plain && cls[i] == 13 && cls[i + 1] == 13 && w.bx.size() >= 2) break;
       if (static_cast<int32_t>(w.bx.size()) >= EXECOM.MXSPTS) {
         SHWMSG("TOO MANY POINTS IN GENERATED LINE SEGMENT");
         return false;
       }
+      ++i;
       w.bx.push_back(x[i]);
       w.by.push_back(y[i]);
-      const bool twoCrossings = i + 1 < n && cls[i] == 13 && cls[i + 1] == 13;
-      ++i;
-      if (twoCrossings && w.bx.size() >= 2) break;
     }
+    ++i;
     if (w.bx.size() < 2) continue;
     const int32_t np = static_cast<int32_t>(w.bx.size());
-    const float a = PARSGN(np, w.bx.data(), w.by.data());
+    const float a = static_cast<float>(trapezoids(w.bx.data(), w.by.data(), np, w.store.x0));
     if (EXECOM.DBGLEV > 2) logLine(fortran::line("(' SEG AREA',F10.3)", {a}));
     CATSEG(w.store, pieces, a, w.bx[0], w.by[0], w.bx[np - 1], w.by[np - 1]);
     if (pieces > kMaxPieces) {
@@ -226,43 +274,82 @@ bool cut(Work& w, const float* x, const float* y, const int32_t* cls, int32_t n,
   return true;
 }
 
-// One pass: LINE (grown in W's line arrays) over POLY; false when the command fails.
+// One pass: LINE (grown in W's line arrays) over POLY; false when the
+// command fails. The contour's pass (CONTOUR true) finds the stretches that
+// lie on both boundaries (both ends on the polygon's boundary, the middle
+// within the tolerances of it) and takes each when the two regions lie on
+// the same side of it; the polygon's pass leaves to it every stretch lying
+// along one of those, so that a shared stretch enters the rings once.
 bool pass(Work& w, const float* polx, const float* poly, int32_t npol, const float* lx, const float* ly, int32_t nl,
-          int32_t room, const Grid& g, int32_t& pieces) {
+          int32_t room, double tolx, double toly, bool contour, int32_t& pieces) {
   std::copy_n(polx, npol, w.xpol.data());
   std::copy_n(poly, npol, w.ypol.data());
   std::copy_n(lx, nl, w.xlin.data());
   std::copy_n(ly, nl, w.ylin.data());
   int32_t n = nl, status = 0;
-  POLSEG(w.xpol.data(), w.ypol.data(), npol, w.xlin.data(), w.ylin.data(), n, w.sta.data(), w.cls.data(), g.tolx,
-         g.toly, room, status);
+  POLSEG(w.xpol.data(), w.ypol.data(), npol, w.xlin.data(), w.ylin.data(), n, w.sta.data(), w.cls.data(), tolx, toly,
+         room, status);
   if (status == 99) {
     SHWMSG("TOO MANY SEGMENTS GENERATED - IGNORED");
     return true;
   }
+  const float *px = w.xpol.data(), *py = w.ypol.data();
+  float *x = w.xlin.data(), *y = w.ylin.data();
+  int32_t* cls = w.cls.data();
+  const EdgeIndex& index = overlay::indexFor(px, py, npol);
+  // The copies inserted along collinear edges repeat their neighbours and
+  // are left out; a point no crossing marked that lies on the boundary is
+  // on it (class 10).
+  int32_t m = 0;
   for (int32_t i = 0; i < n; ++i) {
-    if (w.cls[static_cast<size_t>(i)] == 14) w.cls[static_cast<size_t>(i)] = -14;
-    w.xlin[static_cast<size_t>(i)] = g.snapX(w.xlin[static_cast<size_t>(i)]);
-    w.ylin[static_cast<size_t>(i)] = g.snapY(w.ylin[static_cast<size_t>(i)]);
+    if (cls[i] == 14) continue;
+    x[m] = x[i];
+    y[m] = y[i];
+    cls[m] = cls[i];
+    if (w.sta[static_cast<size_t>(i)] == 0 && onEdge(index, px, py, x[m], y[m], w.cand)) cls[m] = 10;
+    ++m;
   }
-  return cut(w, w.xlin.data(), w.ylin.data(), w.cls.data(), n, pieces);
+  n = m;
+  const bool sameTurn = contour && (trapezoids(lx, ly, nl, lx[0]) >= 0.0) == (trapezoids(px, py, npol, px[0]) >= 0.0);
+  w.kind.assign(static_cast<size_t>(std::max(n, 1)), Plain);
+  if (contour) w.shared.clear();
+  for (int32_t i = 0; i + 1 < n; ++i) {
+    if (cls[i] < 10 || cls[i + 1] < 10) continue;
+    const double mx = (static_cast<double>(x[i]) + x[i + 1]) * 0.5, my = (static_cast<double>(y[i]) + y[i + 1]) * 0.5;
+    if (!contour) {
+      for (size_t k = 0; k < w.shared.size(); k += 4)
+        if (overlay::meetsBox(w.shared[k], w.shared[k + 1], w.shared[k + 2], w.shared[k + 3], mx, my, tolx, toly)) {
+          w.kind[static_cast<size_t>(i)] = SharedLeft;
+          break;
+        }
+      continue;
+    }
+    const int32_t j = edgeAt(index, px, py, mx, my, tolx, toly, w.cand);
+    if (j < 0) continue;
+    const double along = (static_cast<double>(x[i + 1]) - x[i]) * (static_cast<double>(px[j + 1]) - px[j]) +
+                         (static_cast<double>(y[i + 1]) - y[i]) * (static_cast<double>(py[j + 1]) - py[j]);
+    w.kind[static_cast<size_t>(i)] = (along > 0.0) == sameTurn ? SharedKept : SharedLeft;
+    w.shared.insert(w.shared.end(), {x[i], y[i], x[i + 1], y[i + 1]});
+  }
+  return cut(w, x, y, cls, w.kind, n, pieces);
 }
 
 }  // namespace
 
 float intersect(Work& w, const float* cx, const float* cy, int32_t nc, const float* px, const float* py, int32_t np,
-                const Grid& g, int32_t& status) {
+                double tolx, double toly, int32_t& status) {
   status = 0;
   int32_t pieces = 0;
-  if (!pass(w, px, py, np, cx, cy, nc, std::min(10000, kSecondPassRoom), g, pieces) ||
-      !pass(w, cx, cy, nc, px, py, np, kSecondPassRoom, g, pieces)) {
+  w.store.x0 = nc > 0 ? cx[0] : 0.0;
+  if (!pass(w, px, py, np, cx, cy, nc, std::min(10000, kSecondPassRoom), tolx, toly, true, pieces) ||
+      !pass(w, cx, cy, nc, px, py, np, kSecondPassRoom, tolx, toly, false, pieces)) {
     status = 99;
     return 0.0f;
   }
   float area = 0.0f;
   int32_t st = 0;
   const int32_t extra = w.store.extra;
-  CATGON(w.store, pieces, area, st, g.tolx, g.toly);
+  CATGON(w.store, pieces, area, st, tolx, toly);
   if (w.store.extra != extra) ++w.unclosed;
   if (st == 99) {
     SHWMSG("TOO MANY POLYGONS - IGNORED");
@@ -275,8 +362,6 @@ float intersect(Work& w, const float* cx, const float* cy, int32_t nc, const flo
 }  // namespace catpol
 
 namespace {
-
-using catpol::Grid;
 
 struct Entry {
   float w[4];
@@ -292,13 +377,9 @@ bool run() {
   const GEOHDR h = GEOCUR.HDR;
   if (h.NFAST < 1) return SHWMSG("NO POLYGONS IN GEOGRAPHIC FILE"), false;
   if (h.NFAST > EXECOM.MXFAST) return SHWMSG("TOO MANY POLYGONS"), false;
-  Grid g;
-  g.tolx = overlay::windowTolerance(h.WXMIN, h.WXMAX);
-  g.toly = overlay::windowTolerance(h.WYMIN, h.WYMAX);
-  g.x0 = h.WXMIN;
-  g.y0 = h.WYMIN;
+  const double tolx = overlay::windowTolerance(h.WXMIN, h.WXMAX), toly = overlay::windowTolerance(h.WYMIN, h.WYMAX);
   const bool trace = EXECOM.DBGLEV > 2;
-  if (trace) logLine(fortran::line("('TOLERANCES',2F15.7)", {g.tolx, g.toly}));
+  if (trace) logLine(fortran::line("('TOLERANCES',2F15.7)", {tolx, toly}));
 
   const int32_t ndisp = std::clamp(MAPCOM.NDISP, 0, itm::kSlots - 1);
   std::vector<double> zoneArea(static_cast<size_t>(ndisp) + 1, 0.0);
@@ -318,7 +399,7 @@ bool run() {
     GEORFP(gu, wa);
     const int32_t item = NAMIDX(GEOTXT.FSTNAM, MAPLST, ndisp);
     if (item < 1) continue;
-    const float a = PARABS(GEOCUR.NPTF, FSTXY.FX, FSTXY.FY);
+    const double a = std::fabs(catpol::trapezoids(FSTXY.FX, FSTXY.FY, GEOCUR.NPTF, FSTXY.FX[0]));
     zoneArea[static_cast<size_t>(item)] += a;
     if (trace) logLine("BASIC ZONE AREA " + std::string(GEOTXT.FSTNAM, 10) + fortran::line("(2F10.5,I4)", {a, zoneArea[static_cast<size_t>(item)], item}));
   }
@@ -357,7 +438,7 @@ bool run() {
         if (item < 1) continue;
         if (trace) logLine("&&&&&&&PROCESS-CURRENT-POLYGON");
         int32_t st = 0;
-        const float a = catpol::intersect(work, v.CX[c], v.CY[c], nc, FSTXY.FX, FSTXY.FY, GEOCUR.NPTF, g, st);
+        const float a = catpol::intersect(work, v.CX[c], v.CY[c], nc, FSTXY.FX, FSTXY.FY, GEOCUR.NPTF, tolx, toly, st);
         if (st == 99) return false;
         scra[static_cast<size_t>(item)] += a;
       }
