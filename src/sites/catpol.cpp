@@ -16,6 +16,7 @@
 
 #include "common/execom.h"
 #include "common/fortran.h"
+#include "common/outfile.h"
 #include "common/itemlists.h"
 #include "common/mapcom.h"
 #include "common/prompts.h"
@@ -27,7 +28,9 @@
 #include "files/geofile.h"
 #include "files/geompred.h"
 #include "files/namlst.h"
+#include "files/pathres.h"
 #include "files/wafile.h"
+#include "processing/geoout.h"
 #include "processing/overlay.h"
 
 namespace catpol {
@@ -89,12 +92,15 @@ void CATGON(Store& s, int32_t n, float& area, int32_t& status, double tolx, doub
       float ex, ey;
       endOf(s, p, e, ex, ey);
       bool moved = false;
-      for (int32_t k = 1; k <= 2 && !moved && !closed; ++k)
+      // Ends 1 then 2; an end at the very point before one within the tolerances.
+      for (int32_t t = 0; t < 4 && !moved && !closed; ++t) {
+        const int32_t k = t % 2 + 1;
+        const bool exact = t < 2;
         for (int32_t q = 1; q <= n; ++q) {
           if (q == p && k == e) continue;
           float qx, qy;
           endOf(s, q, k, qx, qy);
-          if (!NEARPT(qx, qy, ex, ey, tx, ty)) continue;
+          if (exact ? (qx != ex || qy != ey) : !NEARPT(qx, qy, ex, ey, tx, ty)) continue;
           if (linkAt(s, q, k) == 0) {
             join(s, p, e, q, k);
             if (q == S && k == 1) {
@@ -155,6 +161,7 @@ void CATGON(Store& s, int32_t n, float& area, int32_t& status, double tolx, doub
           moved = true;
           break;
         }
+      }
       if (closed) break;
       if (!moved) {
         if (trace) logLine(fortran::line("(' EXTRA SEGMENT',I6)", {p}));
@@ -215,31 +222,35 @@ bool onEdge(const EdgeIndex& index, const float* px, const float* py, float x, f
   return false;
 }
 
-// The polygon edge nearest (X, Y) among those within the tolerances, in
-// units of the tolerances; -1 when none is.
-int32_t edgeAt(const EdgeIndex& index, const float* px, const float* py, double x, double y, double tolx,
-               double toly, std::vector<int32_t>& cand) {
-  if (!index.onBoundary(x, y, tolx, toly)) return -1;
-  index.near(x - tolx, x + tolx, y - toly, y + toly, cand);
-  const double sx = tolx > 0.0 ? 1.0 / tolx : 1.0, sy = toly > 0.0 ? 1.0 / toly : 1.0;
-  int32_t best = -1;
-  double bestD = 0.0;
-  for (int32_t j : cand) {
-    const double ax = (px[j] - x) * sx, ay = (py[j] - y) * sy, dx = (px[j + 1] - x) * sx - ax,
-                 dy = (py[j + 1] - y) * sy - ay;
-    const double len = dx * dx + dy * dy;
-    const double t = len > 0.0 ? std::clamp(-(ax * dx + ay * dy) / len, 0.0, 1.0) : 0.0;
-    const double d = (ax + t * dx) * (ax + t * dx) + (ay + t * dy) * (ay + t * dy);
-    if (best < 0 || d < bestD) best = j, bestD = d;
+// True when the stretch A-B lies along the segment S-T: its middle within
+// the tolerances of the segment, its ends within them of the segment's line
+// (distances in units of the tolerances).
+bool along(double ax, double ay, double bx, double by, double sx, double sy, double tx, double ty, double tolx,
+           double toly) {
+  if (!overlay::meetsBox(sx, sy, tx, ty, (ax + bx) * 0.5, (ay + by) * 0.5, tolx, toly)) return false;
+  if (!(tolx > 0.0 && toly > 0.0)) {
+    auto cross = [&](double x, double y) { return (tx - sx) * (y - sy) - (ty - sy) * (x - sx); };
+    return cross(ax, ay) == 0.0 && cross(bx, by) == 0.0;
   }
-  return best;
+  const double ux = (tx - sx) / tolx, uy = (ty - sy) / toly, len = std::hypot(ux, uy);
+  if (len == 0.0) return false;
+  auto off = [&](double x, double y) { return std::fabs(ux * (y - sy) / toly - uy * (x - sx) / tolx) / len; };
+  return off(ax, ay) <= 1.0 && off(bx, by) <= 1.0;
 }
 
-enum Stretch : char { Plain, SharedKept, SharedLeft };
+// How a stretch of a classed line is cut: by the classes of its ends, or,
+// between two points on the other boundary, taken or left as judged.
+enum Stretch : char { Plain, Taken, Left };
 
-// The pieces of a classed line inside the other boundary, into the store.
-// A shared stretch goes by its mark; between two crossings in a row a
-// piece that has already begun ends.
+// A shared stretch lies along the other boundary within this part of the
+// tolerances: a few units of the last place of the coordinates, enough for
+// crossings rounded to single precision and too little for the slivers
+// where a contour runs close by an edge.
+constexpr double kSharedTolerance = 0.125;
+
+// The pieces of a classed line inside the other boundary, into the store:
+// the runs of stretches whose ends are both inside or on the boundary, but
+// for those left out.
 bool cut(Work& w, const float* x, const float* y, const int32_t* cls, const std::vector<char>& kind, int32_t n,
          int32_t& pieces) {
   int32_t i = 0;
@@ -248,10 +259,7 @@ bool cut(Work& w, const float* x, const float* y, const int32_t* cls, const std:
     if (cls[i] < 0) break;
     w.bx.assign(1, x[i]);
     w.by.assign(1, y[i]);
-    while (i + 1 < n && cls[i + 1] > 0) {
-      const Stretch k = static_cast<Stretch>(kind[static_cast<size_t>(i)]);
-      if (k == SharedLeft) break;
-      if (k == Plain && cls[i] == 13 && cls[i + 1] == 13 && w.bx.size() >= 2) break;
+    while (i + 1 < n && cls[i + 1] > 0 && kind[static_cast<size_t>(i)] != Left) {
       if (static_cast<int32_t>(w.bx.size()) >= EXECOM.MXSPTS) {
         SHWMSG("TOO MANY POINTS IN GENERATED LINE SEGMENT");
         return false;
@@ -276,9 +284,9 @@ bool cut(Work& w, const float* x, const float* y, const int32_t* cls, const std:
 
 // One pass: LINE (grown in W's line arrays) over POLY; false when the
 // command fails. The contour's pass (CONTOUR true) finds the stretches that
-// lie on both boundaries (both ends on the polygon's boundary, the middle
-// within the tolerances of it) and takes each when the two regions lie on
-// the same side of it; the polygon's pass leaves to it every stretch lying
+// lie on both boundaries (both ends on the polygon's boundary, the stretch
+// along one of its edges) and takes each when the two regions lie on the
+// same side of it; the polygon's pass leaves to it every stretch lying
 // along one of those, so that a shared stretch enters the rings once.
 bool pass(Work& w, const float* polx, const float* poly, int32_t npol, const float* lx, const float* ly, int32_t nl,
           int32_t room, double tolx, double toly, bool contour, int32_t& pieces) {
@@ -313,22 +321,33 @@ bool pass(Work& w, const float* polx, const float* poly, int32_t npol, const flo
   const bool sameTurn = contour && (trapezoids(lx, ly, nl, lx[0]) >= 0.0) == (trapezoids(px, py, npol, px[0]) >= 0.0);
   w.kind.assign(static_cast<size_t>(std::max(n, 1)), Plain);
   if (contour) w.shared.clear();
+  const double sx = tolx * kSharedTolerance, sy = toly * kSharedTolerance;
   for (int32_t i = 0; i + 1 < n; ++i) {
     if (cls[i] < 10 || cls[i + 1] < 10) continue;
     const double mx = (static_cast<double>(x[i]) + x[i + 1]) * 0.5, my = (static_cast<double>(y[i]) + y[i + 1]) * 0.5;
+    char& k = w.kind[static_cast<size_t>(i)];
+    // A chord between two boundary points goes by its middle.
+    k = index.inside(static_cast<float>(mx), static_cast<float>(my)) ? Taken : Left;
     if (!contour) {
-      for (size_t k = 0; k < w.shared.size(); k += 4)
-        if (overlay::meetsBox(w.shared[k], w.shared[k + 1], w.shared[k + 2], w.shared[k + 3], mx, my, tolx, toly)) {
-          w.kind[static_cast<size_t>(i)] = SharedLeft;
+      for (size_t s = 0; s < w.shared.size(); s += 4)
+        if (along(x[i], y[i], x[i + 1], y[i + 1], w.shared[s], w.shared[s + 1], w.shared[s + 2], w.shared[s + 3], sx,
+                  sy)) {
+          k = Left;
           break;
         }
       continue;
     }
-    const int32_t j = edgeAt(index, px, py, mx, my, tolx, toly, w.cand);
+    index.near(mx - sx, mx + sx, my - sy, my + sy, w.cand);
+    int32_t j = -1;
+    for (int32_t e : w.cand)
+      if (along(x[i], y[i], x[i + 1], y[i + 1], px[e], py[e], px[e + 1], py[e + 1], sx, sy)) {
+        j = e;
+        break;
+      }
     if (j < 0) continue;
-    const double along = (static_cast<double>(x[i + 1]) - x[i]) * (static_cast<double>(px[j + 1]) - px[j]) +
-                         (static_cast<double>(y[i + 1]) - y[i]) * (static_cast<double>(py[j + 1]) - py[j]);
-    w.kind[static_cast<size_t>(i)] = (along > 0.0) == sameTurn ? SharedKept : SharedLeft;
+    const double dot = (static_cast<double>(x[i + 1]) - x[i]) * (static_cast<double>(px[j + 1]) - px[j]) +
+                       (static_cast<double>(y[i + 1]) - y[i]) * (static_cast<double>(py[j + 1]) - py[j]);
+    k = (dot > 0.0) == sameTurn ? Taken : Left;
     w.shared.insert(w.shared.end(), {x[i], y[i], x[i + 1], y[i + 1]});
   }
   return cut(w, x, y, cls, w.kind, n, pieces);
@@ -368,15 +387,19 @@ struct Entry {
   int32_t wa;
 };
 
-bool run() {
+enum class Outcome { Failed, Done, SitesWithoutZones };
+
+// COPY gets the host path of the catchment file's copy that is updated.
+Outcome run(const std::string& catName, std::string& copy) {
+  constexpr Outcome failed = Outcome::Failed;
   const int32_t gu = EXECOM.LUNDAT[1], cu = EXECOM.LUNDAT[4];
   int32_t status = 0;
   GEORHD(gu, -1, std::string(filnam::inputFull(5), filnam::kFull), status);
-  if (status != 0) return false;
+  if (status != 0) return failed;
   DMPGHD();
   const GEOHDR h = GEOCUR.HDR;
-  if (h.NFAST < 1) return SHWMSG("NO POLYGONS IN GEOGRAPHIC FILE"), false;
-  if (h.NFAST > EXECOM.MXFAST) return SHWMSG("TOO MANY POLYGONS"), false;
+  if (h.NFAST < 1) return SHWMSG("NO POLYGONS IN GEOGRAPHIC FILE"), failed;
+  if (h.NFAST > EXECOM.MXFAST) return SHWMSG("TOO MANY POLYGONS"), failed;
   const double tolx = overlay::windowTolerance(h.WXMIN, h.WXMAX), toly = overlay::windowTolerance(h.WYMIN, h.WYMAX);
   const bool trace = EXECOM.DBGLEV > 2;
   if (trace) logLine(fortran::line("('TOLERANCES',2F15.7)", {tolx, toly}));
@@ -404,8 +427,15 @@ bool run() {
     if (trace) logLine("BASIC ZONE AREA " + std::string(GEOTXT.FSTNAM, 10) + fortran::line("(2F10.5,I4)", {a, zoneArea[static_cast<size_t>(item)], item}));
   }
 
-  RCATHD(cu, std::string(filnam::inputFull(30), filnam::kFull), status, 1);
-  if (status != 0) return false;
+  // The records are rewritten in a copy beside the file, which takes its
+  // name when the command ends (the dispatcher's task scope).
+  const files::ResolvedPath where = files::resolvePath(catName);
+  if (where.ok()) {
+    copy = outfile::startCopy(where.path, status);
+    if (copy.empty()) return SHWMSG(prompts::trimmed(catName, filnam::kFull) + ": " + std::strerror(status)), failed;
+  }
+  RCATHD(cu, catName, status, 1);
+  if (status != 0) return failed;
   DCATHD();
   catpol::Work work;
   std::vector<double> scra(static_cast<size_t>(ndisp) + 1), scrb(static_cast<size_t>(ndisp) + 1);
@@ -439,7 +469,7 @@ bool run() {
         if (trace) logLine("&&&&&&&PROCESS-CURRENT-POLYGON");
         int32_t st = 0;
         const float a = catpol::intersect(work, v.CX[c], v.CY[c], nc, FSTXY.FX, FSTXY.FY, GEOCUR.NPTF, tolx, toly, st);
-        if (st == 99) return false;
+        if (st == 99) return failed;
         scra[static_cast<size_t>(item)] += a;
       }
       for (int32_t i = 1; i <= ndisp; ++i) scrb[static_cast<size_t>(i)] += scra[static_cast<size_t>(i)] * d[c];
@@ -449,7 +479,7 @@ bool run() {
     for (int32_t i = 1; i <= ndisp; ++i) {
       const double b = scrb[static_cast<size_t>(i)], z = zoneArea[static_cast<size_t>(i)];
       if (!(b > 0.0 && z > 0.0)) continue;
-      if (++nz > cat::kMaxZones) return SHWMSG(" TOO MANY ZONES IN CONTOUR " + name), false;
+      if (++nz > cat::kMaxZones) return SHWMSG(" TOO MANY ZONES IN CONTOUR " + name), failed;
       const double wt = b / z;
       if (trace) logLine(fortran::line("('CALC WT',F12.6)", {wt}));
       v.SZWT[nz - 1] = static_cast<float>(std::min(wt, 1.0));
@@ -465,23 +495,35 @@ bool run() {
   }
   if (work.unclosed > 0)
     SHWMSG(fortran::line("(I6,' PAIRS WITH AN EXTRA SEGMENT')", {work.unclosed}));
-  if (without > 0) return SHWMSG(fortran::line("(I6,' SITES DO NOT OVERLAY BASE MAP ')", {without})), false;
-  return true;
+  if (without > 0)
+    return SHWMSG(fortran::line("(I6,' SITES DO NOT OVERLAY BASE MAP ')", {without})), Outcome::SitesWithoutZones;
+  return Outcome::Done;
 }
 
 }  // namespace
 
-// The option is not examined.
+// The option is not examined. A system catchment file is refused before
+// anything is read. The updated file takes its name on success and when
+// some sites meet no zone (their records are written all the same); on any
+// other failure the old file stays as it was.
 void CATPOL(int32_t&) {
   TSKBAN("CATPOL");
   SHWTTL(0, "INTERSECT CATCHMENTS & BASE POLYGONS");
-  bool ok = false;
+  const std::string catName(filnam::inputFull(30), filnam::kFull);
+  if (!processing::inputWritable(catName)) {
+    EXECOM.TSKOK = 0;
+    return;
+  }
+  Outcome outcome = Outcome::Failed;
+  std::string copy;
   try {
-    ok = run();
+    outcome = run(catName, copy);
   } catch (const WaError& e) {
     SHWMSG(e.what());
+    outcome = Outcome::Failed;
   }
   WACLOS(EXECOM.LUNDAT[1]);
   WACLOS(EXECOM.LUNDAT[4]);
-  EXECOM.TSKOK = ok ? 1 : 0;
+  if (outcome == Outcome::SitesWithoutZones && !copy.empty()) outfile::keep(copy);
+  EXECOM.TSKOK = outcome == Outcome::Done ? 1 : 0;
 }

@@ -1,15 +1,23 @@
 // CATPOL against shapely (tools/catgold): fixture zones and contours, the
 // Paris catchment over the shipped world, random editor circles over
 // county-sized zones and over the world far from Greenwich; the sites at
-// zones themselves; the refusals; the circles of the editor against the
-// rings pyproj checked.
+// zones themselves; the refusals; the catchment file replaced only whole,
+// through the menus; the circles of the editor against the rings pyproj
+// checked.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
+#include "../support/scratch.h"
 #include "catfix.h"
 #include "common/itemlists.h"
 #include "common/mapcom.h"
@@ -493,6 +501,131 @@ INSTANTIATE_TEST_SUITE_P(Sites, OwnZones,
                                          OwnCase{"WorldSampleWeight1", smallWorldZones, 1.0f},
                                          OwnCase{"WorldSampleWeightHalf", smallWorldZones, 0.5f}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A site of circles the editor makes round (X, Y), of the radii given, the
+// first weighing 1.0 and each further one half the one before.
+Case circleSite(const std::string& name, float x, float y, std::vector<float> radii) {
+  Case c{name, {}, {}, {}};
+  float w = 1.0f;
+  for (size_t k = 0; k < radii.size(); ++k, w /= 2) {
+    CATCOM.V.LOCN[0] = x;
+    CATCOM.V.LOCN[1] = y;
+    catdef::Editor e;
+    e.contour = static_cast<int32_t>(k + 1);
+    EXPECT_TRUE(catdef::makeCircle(e, radii[k]));
+    c.contours.push_back({w, {e.ring.x, e.ring.y}});
+  }
+  return c;
+}
+
+// The hidden files a whole-file build leaves beside its name.
+std::vector<std::string> hidden() {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(fs::current_path()))
+    if (e.path().filename().string()[0] == '.') out.push_back(e.path().filename().string());
+  return out;
+}
+
+const std::string kIntersect =
+    "menu \"Map\" \"New map\"\npick \"Zones, one attribute\"\n"
+    "menu \"Map\" \"Geographic file\"\nreply \"*WORLD\"\nmenu \"Map\" \"Items\"\npick \"All zones\"\n"
+    "menu \"Sites\" \"Catchments\"\npick \"Intersect with zones\"\nreply \"SITES\"\n";
+
+// tarvo-batch on SCRIPT in the current directory, left running.
+pid_t startBatch(const std::string& script) {
+  testsupport::ownMenuFile(fs::current_path());
+  std::ofstream("s.txt") << script;
+  const std::string binary = std::string(TARVO_BINARY_DIR) + "/tarvo-batch";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("TARVO_SYSDIR", TARVO_SYSDIR_BUILD, 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    execl(binary.c_str(), "tarvo-batch", "--transcript", "t.txt", "s.txt", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+}  // namespace
+
+// Killed while it rewrites the sites' records, the overlay leaves the
+// catchment file as it was, byte for byte.
+TEST_F(CatPol, KilledDuringTheOverlayLeavesTheOldFile) {
+  std::vector<Case> sites;
+  for (int k = 0; k < 600; ++k)
+    sites.push_back(circleSite("S" + std::to_string(k), -10.0f + 0.1f * static_cast<float>(k % 40),
+                               40.0f + 0.5f * static_cast<float>(k / 40), {800.0f, 1600.0f, 2400.0f, 3200.0f, 4000.0f}));
+  writeCat("SITES.CAT", sites);
+  const std::string before = bytes("SITES.CAT");
+  const auto written = fs::last_write_time("SITES.CAT");
+  const pid_t pid = startBatch(kIntersect);
+  ASSERT_GT(pid, 0);
+  // Once the overlay has begun on the file (its copy, or the file itself),
+  // a little more, then the kill.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  int status = 0;
+  bool ended = false;
+  while (hidden().empty() && fs::last_write_time("SITES.CAT") == written && !ended &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ended = waitpid(pid, &status, WNOHANG) == pid;
+  }
+  if (!ended) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the overlay ended before it was killed";
+  EXPECT_TRUE(bytes("SITES.CAT") == before) << testing::PrintToString(hidden());
+}
+
+// Sites that meet no zone fail the command, and the file keeps the zones
+// of those that do.
+TEST_F(CatPol, SitesWithoutZonesKeepTheNewFile) {
+  writeCat("SITES.CAT", {circleSite("PARIS", 2.35f, 48.86f, {250.0f}), circleSite("SEA", -140.0f, -40.0f, {100.0f})});
+  std::string transcript;
+  ASSERT_EQ(testsupport::runBatch(fs::current_path(), kIntersect, transcript), 0) << transcript;
+  EXPECT_NE(transcript.find("     1 SITES DO NOT OVERLAY BASE MAP"), std::string::npos) << transcript;
+  const int32_t unit = EXECOM.LUNDAT[7];
+  int32_t status = -1;
+  RCATHD(unit, "SITES.CAT", status, -1);
+  ASSERT_EQ(status, 0);
+  RCATRC(unit, 1);
+  std::vector<std::string> zones;
+  for (int32_t j = 1; j <= CATCOM.V.NSZONE; ++j) zones.push_back(rtrim(cat::zoneName(j)));
+  EXPECT_NE(std::find(zones.begin(), zones.end(), "FR"), zones.end()) << testing::PrintToString(zones);
+  RCATRC(unit, 2);
+  EXPECT_EQ(CATCOM.V.NSZONE, 0);
+  WACLOS(unit);
+  EXPECT_TRUE(hidden().empty()) << testing::PrintToString(hidden());
+}
+
+// A system catchment file is refused before either file is read.
+TEST_F(CatPol, SystemCatchmentFileIsRefused) {
+  const fs::path sys = fs::current_path() / "sys";
+  fs::create_directory(sys);
+  writeCat((sys / "S.CAT").string(), {circleSite("PARIS", 2.35f, 48.86f, {250.0f})});
+  const std::string before = bytes(sys / "S.CAT");
+  files::setSystemDirectory(sys.string());
+  display({"FR"});
+  EXPECT_EQ(run("NOSUCH.GEO", "*S.CAT"), 0);
+  files::setSystemDirectory("");
+  EXPECT_EQ(replies.messages, std::vector<std::string>{"SYSTEM FILES CANNOT BE CHANGED"});
+  EXPECT_EQ(bytes(sys / "S.CAT"), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(sys), {}), 1);
+}
 
 TEST_F(CatPol, JoiningRings) {
   catpol::Store s;
