@@ -410,7 +410,8 @@ TEST_P(CatCircles, AreasAndWeightsAgreeWithShapely) {
 
 INSTANTIATE_TEST_SUITE_P(Golden, CatCircles,
                          testing::Values(CircleCase{"Counties", "catpol_counties.txt", false},
-                                         CircleCase{"WorldFarFromGreenwich", "catpol_far.txt", true}),
+                                         CircleCase{"WorldFarFromGreenwich", "catpol_far.txt", true},
+                                         CircleCase{"WorldLargeCircles", "catpol_large.txt", true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 namespace {

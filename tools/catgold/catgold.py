@@ -20,6 +20,9 @@ writes into OUT_DIR:
                      area of each circle's intersection with each zone
   catpol_far.txt     editor circles over the world sample round 150 E and
                      120 W, with their intersection areas likewise
+  catpol_large.txt   the five editor circles of 800 to 4000 km of six sites
+                     off Iberia over the world sample, likewise (their long
+                     chords meet coasts and borders many times over)
 
 Rings are written as float32 values, as the overlay reads them. Each line of
 a case file: "CASE name", "ZONE name x1 y1 x2 y2 ..." (one fast polygon, a
@@ -263,6 +266,10 @@ def far(out, sysdir):
     circles = [(151.2, -33.9, 40.0, 1), (150.3, -35.6, 25.0, 2), (153.4, -28.2, 50.0, 3), (147.6, -6.9, 45.0, 1),
                (-120.0, 49.0, 50.0, 1), (-119.2, 48.9, 30.0, 4), (-121.9, 36.6, 40.0, 2), (-117.1, 32.6, 35.0, 1)]
     with open(os.path.join(out, "catpol_far.txt"), "w") as f:
+        write_circles(f, zones, circles)
+    sites = [(-8.9, 40.0), (-8.7, 44.0), (-6.9, 47.0), (-7.2, 40.5), (-8.9, 43.5), (-8.3, 42.5)]
+    circles = [(x, y, 800.0 * c, c) for x, y in sites for c in range(1, 6)]
+    with open(os.path.join(out, "catpol_large.txt"), "w") as f:
         write_circles(f, zones, circles)
 
 
