@@ -648,6 +648,16 @@ TEST_F(CatPol, JoiningRings) {
   catpol::CATGON(s, n, area, status, 0.0, 0.0);
   EXPECT_EQ(s.extra, 1);
   EXPECT_FLOAT_EQ(std::fabs(area), 1.0f);
+  // Ends joined 0.001 apart, far from x = 0: the joining edges close the
+  // ring, a square of 100 and a sliver of 0.005.
+  catpol::Store t;
+  n = 0;
+  const float cx[3] = {80, 90, 90}, cy[3] = {0, 0, 10}, dx[3] = {80, 80, 90}, dy[3] = {0.001f, 10, 10.001f};
+  catpol::CATSEG(t, n, PARSGN(3, cx, cy), 80, 0, 90, 10);
+  catpol::CATSEG(t, n, PARSGN(3, dx, dy), 80, 0.001f, 90, 10.001f);
+  catpol::CATGON(t, n, area, status, 0.001, 0.001);
+  ASSERT_EQ(t.rings.size(), 1u);
+  EXPECT_NEAR(std::fabs(area), 100.005, 1e-3);
 }
 
 // The editor's circles are the rings pyproj found 50 km from their sites.
