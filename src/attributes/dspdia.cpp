@@ -320,19 +320,18 @@ bool draw(int32_t type, bool option401) {
     if (EXECOM.DBGLEV > 3)
       logLine(" GRAPH WINDOW" + formatI(d, 2) + formatF(w[0], 12, 5) + formatF(w[1], 12, 5) + formatF(w[2], 12, 5) +
               formatF(w[3], 12, 5));
+    if (MAPCOM.DIAAXS != 0) {
+      GSELNT(0);
+      GRLTYP(1);
+      GRCOLR(KCOLOR[9] + 9);
+      AXES(true, true, w[0], w[1], w[2], w[3], xt, yt, gt, 0);
+    }
     GSELNT(1);
     switch (type) {
       case 1: bars(c, d); break;
       case 2:
       case 3: steps(c, d, w); break;
       default: scatter(); break;
-    }
-    if (MAPCOM.DIAAXS != 0) {
-      GSELNT(0);
-      GRLTYP(1);
-      GRCOLR(KCOLOR[9] + 9);
-      AXES(true, true, w[0], w[1], w[2], w[3], xt, yt, gt, 0);
-      GSELNT(1);
     }
     GRLTYP(std::clamp(CURDEV.LINTYP[10], 1, 4));
     GRCOLR(KCOLOR[9] + 10);

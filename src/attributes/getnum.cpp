@@ -63,9 +63,10 @@ void GETNUM(int32_t&) {
     const int32_t nq = v == 1 ? MAPCOM.NQLST1 : MAPCOM.NQLST2;
     for (int32_t j = 1; j <= nitems; ++j) {
       const char* name = fileNames[j - 1];
-      int32_t k = NAMIDX(name, MAPLST, MAPCOM.NDISP);
-      if (k > 0 && DSPFLG[k - 1] == 0) k = 0;
-      const int32_t q = NAMIDX(name, qlist, nq);
+      const int32_t k = NAMIDX(name, MAPLST, MAPCOM.NDISP);
+      // An item left out of the display is shown, but classified as
+      // excluded, like one not in the quantisation list.
+      const int32_t q = k > 0 && DSPFLG[k - 1] == 0 ? 0 : NAMIDX(name, qlist, nq);
       ATTARR.ITMREF[v - 1][j] = attributes::itemRef(k, q);
     }
     if (EXECOM.DBGLEV > 3) {

@@ -125,7 +125,7 @@ class Parser {
         if (k != 'N' && k != 'Z') return fail("B must be BN or BZ");
         ++p_;
         n.kind = k == 'N' ? Node::BlankNull : Node::BlankZero;
-      } else if (c == 'I' || c == 'F' || c == 'E' || c == 'D' || c == 'G' || c == 'A') {
+      } else if (c == 'I' || c == 'F' || c == 'E' || c == 'D' || c == 'G' || c == 'A' || c == 'L') {
         ++p_;
         if (!data(c, n)) return false;
       } else {
@@ -141,6 +141,7 @@ class Parser {
     n.w = number();
     if (c == 'A') return true;
     if (n.w < 0) return fail(std::string(1, c) + " needs a width");
+    if (c == 'L') return true;
     if (c == 'I') {
       if (eat('.')) {
         n.m = number();
@@ -395,10 +396,14 @@ class Writer : public Engine {
     pos += t.size();
   }
 
+  // Lw: T or F at the right of the field.
+  static std::string logical(bool v, int w) { return std::string(static_cast<size_t>(std::max(w - 1, 0)), ' ') + (v ? 'T' : 'F'); }
+
   template <class N>
   std::string number(const Node& n, N v) {
     int w = n.w;
     switch (n.code) {
+      case 'L': return logical(v != 0, w);
       case 'I':
         if constexpr (std::is_integral_v<N>) return formatI(v, w, n.m);
         else return stars(w);
@@ -417,6 +422,10 @@ class Writer : public Engine {
   std::string edit(const Node& n, double v) { return number(n, v); }
   std::string edit(const Node& n, std::string_view s) {
     if (n.code == 'A' || n.code == 'G') return formatA(s, n.w);
+    if (n.code == 'L') {
+      const size_t at = s.find_first_not_of(" .");
+      return logical(at != std::string_view::npos && (s[at] == 'T' || s[at] == 't'), n.w);
+    }
     return stars(n.w);
   }
 };
@@ -611,6 +620,21 @@ void storeText(const Target& t, const std::string& text) {
   }
 }
 
+// An Lw field: blanks and a point, then T or F; blank reads as false.
+int storeLogical(const Target& t, std::string_view field) {
+  auto p = std::get_if<int32_t*>(&t);
+  if (!p || controlAt(field) != std::string_view::npos) return kBadValue;
+  const size_t at = field.find_first_not_of(" .");
+  if (at == std::string_view::npos) {
+    **p = 0;
+    return kOk;
+  }
+  const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(field[at])));
+  if (c != 'T' && c != 'F') return kBadValue;
+  **p = c == 'T' ? 1 : 0;
+  return kOk;
+}
+
 int storeNumber(const Target& t, std::string_view field, int d, bool zero, bool integerOnly) {
   if (auto p = std::get_if<int32_t*>(&t)) return readInt(field, **p, zero);
   if (integerOnly) return kBadValue;
@@ -648,6 +672,10 @@ class Reader : public Engine {
       // A field wider than the target keeps its right-hand characters.
       if (len >= 0 && w > len) f = f.substr(static_cast<size_t>(w - len));
       storeText(t, f);
+      return;
+    }
+    if (n.code == 'L') {
+      status = storeLogical(t, f);
       return;
     }
     if (len >= -1) {

@@ -2,7 +2,7 @@
 // format texts such as "(I5,2X,F10.3,/,3(A4,1X),E12.4)" drive a writer and
 // a reader, and list-directed input reads free-form values.
 //
-// Edit descriptors: Iw, Iw.m, Fw.d, Ew.d, Ew.dEe, Dw.d, Gw.d, Gw.dEe, Aw, A,
+// Edit descriptors: Iw, Iw.m, Fw.d, Ew.d, Ew.dEe, Dw.d, Gw.d, Gw.dEe, Lw, Aw, A,
 // nX, /, :, BN, BZ, 'text', "text", nHtext, repeat counts and nested
 // groups; a format that runs out before its items starts again at its last
 // top-level group, on a new record. A number too wide for its field is

@@ -88,9 +88,14 @@ bool entryOf(int32_t option, int32_t& k, bool& isColour) {
       std::fill(EXECOM.FMTBUF + prompt.size(), EXECOM.FMTBUF + 80, ' ');
       const int32_t c = askInRange(prompt, 1, n);
       if (c == 0) return false;
-      if (state(st::LINVAR) == 1) {
+      // Lines and sites in the colours of the quantisation kinds, or sized by
+      // class, take the kind's colour; in the class colours they take the
+      // class's own, as zones do.
+      const int32_t mode = state(st::MAPMOD);
+      const bool kindColours = mode == 1 || mode == 5;
+      if (state(st::LINVAR) == 1 && kindColours) {
         k = KCOLOR[9] + c + 3;
-      } else if (state(st::SITVAR) == 1) {
+      } else if (state(st::SITVAR) == 1 && kindColours) {
         k = KCOLOR[8] + c + 3;
       } else {
         k = LEGPIX(c, 0);

@@ -62,19 +62,24 @@ void oneClass() {
   annotate(v, k);
 }
 
+// A reply outside the ranges the questions show is asked again, as the
+// format keeps one digit for each.
 void rangeFormat() {
   for (int32_t v = 1; v <= std::min(state(st::NOVAR), 2); ++v) {
     int32_t width = 0;
-    ASKINT(v == 1 ? "PRIMARY ATTR. - TOTAL NUMBER OF CHARS FOR RANGE FIELD[1-9]: "
-                  : "SECONDARY ATTR. - TOTAL NUMBER OF CHARS FOR RANGE FIELD[1-9]: ",
-           false, width);
+    do {
+      ASKINT(v == 1 ? "PRIMARY ATTR. - TOTAL NUMBER OF CHARS FOR RANGE FIELD[1-9]: "
+                    : "SECONDARY ATTR. - TOTAL NUMBER OF CHARS FOR RANGE FIELD[1-9]: ",
+             false, width);
+    } while (width > 9);
     if (width <= 0) continue;
     int32_t decimals = 0;
-    ASKINT("NUMBER OF DECIMAL PLACES[0-7]: ", false, decimals);
-    // One digit each, as the format keeps them.
+    do {
+      ASKINT("NUMBER OF DECIMAL PLACES[0-7]: ", false, decimals);
+    } while (decimals < 0 || decimals > 7);
     display::NumberFormat f;
-    f.width = std::min(width, 9);
-    f.decimals = std::clamp(decimals, 0, 7);
+    f.width = width;
+    f.decimals = decimals;
     f.kind = f.decimals == 0 ? 1 : 2;
     setField(MAPCOM.LEGFMT[v - 1], 10, display::formatText(f));
   }

@@ -35,20 +35,20 @@ int32_t mapped(int32_t entry) {
   return colours ? WSLUT.COLIDX[entry - 1] : WSLUT.STYIDX[entry - 1];
 }
 
-// The number format of variate V: typed, or chosen from its limits.
-display::NumberFormat numberFormat(int32_t v, int32_t n) {
+// The number format of variate V: typed, or chosen from its limits. WIDE
+// is set when a chosen format had to be narrowed.
+display::NumberFormat numberFormat(int32_t v, int32_t n, bool& wide) {
   display::NumberFormat f;
   if (display::parseFormat(trimmed(field(MAPCOM.LEGFMT[v - 1], 10)), f)) return f;
-  bool warn = false;
-  f = display::chooseFormat(MAPCOM.RANGES[v - 1], n, warn);
-  if (warn) SHWMSG("WARNING: LEGEND RANGES MAY BE TRUNCATED");
+  bool narrowed = false;
+  f = display::chooseFormat(MAPCOM.RANGES[v - 1], n, narrowed);
+  wide = wide || narrowed;
   return f;
 }
 
-std::string limit(float x, const display::NumberFormat& f) {
-  std::string s = display::formatNumber(x, f);
-  attributes::setField(MAPCOM.LEGBUF, 80, s);
-  return s;
+std::string limit(float x, const display::NumberFormat& f, bool& wide) {
+  attributes::setField(MAPCOM.LEGBUF, 80, display::formatNumber(x, f));
+  return display::rangeText(x, f, wide);
 }
 
 void text(float x, float y, const std::string& s) {
@@ -115,14 +115,15 @@ bool single(int32_t nt, bool showMiss, bool showExcl) {
     entries.push_back(x);
   }
   display::NumberFormat f;
-  if (MAPCOM.LEGFRM == 1) f = numberFormat(1, n);
+  bool wide = false;
+  if (MAPCOM.LEGFRM == 1) f = numberFormat(1, n, wide);
   if (EXECOM.DBGLEV > 1) logLine(" LEGFMT:" + field(MAPCOM.LEGFMT[0], 10));
   for (int32_t k = 1; k <= n; ++k) {
     Entry c;
     c.klass = true;
     if (MAPCOM.LEGFRM == 1) {
-      c.lines[0] = limit(MAPCOM.RANGES[0][k], f).substr(0, 8);
-      if (k == 1) c.lines[3] = limit(MAPCOM.RANGES[0][0], f).substr(0, 8);
+      c.lines[0] = limit(MAPCOM.RANGES[0][k], f, wide);
+      if (k == 1) c.lines[3] = limit(MAPCOM.RANGES[0][0], f, wide);
     } else if (MAPCOM.LEGFRM == 2) {
       if (k == 1) c.lines[2] = "LOW";
       if (k == n) c.lines[1] = "HIGH";
@@ -134,6 +135,7 @@ bool single(int32_t nt, bool showMiss, bool showExcl) {
     c.colour = LEGPIX(k, 0);
     entries.push_back(c);
   }
+  if (wide) display::warnWideRanges();
 
   float x0 = 0.0f, y0 = 0.0f;
   float rampY = -1.0f;
@@ -230,16 +232,18 @@ void bivariate(int32_t nt, bool showMiss, bool showExcl) {
     for (int32_t j = 1; j <= n2; ++j) HIRECT(x0 + (j - 1) * bw, y0 + (i - 1) * bh + (j - 1) * bh, LEGPIX(i, j), bw, bh);
   const float ytop = y0 + (n1 + n2) * bh;
   if (MAPCOM.LEGFRM == 1) {
-    display::NumberFormat f1 = numberFormat(1, n1), f2 = numberFormat(2, n2);
+    bool wide = false;
+    display::NumberFormat f1 = numberFormat(1, n1, wide), f2 = numberFormat(2, n2, wide);
     float x = std::max(0.0f, x0 - f1.width * w);
-    for (int32_t k = 1; k <= n1; ++k) text(x, y0 + (k - 1) * bh, limit(MAPCOM.RANGES[0][k - 1], f1));
+    for (int32_t k = 1; k <= n1; ++k) text(x, y0 + (k - 1) * bh, limit(MAPCOM.RANGES[0][k - 1], f1, wide));
     x = std::max(0.0f, x0 - f2.width * w);
     float yy = y0 + n1 * bh + h;
     for (int32_t k = 1; k <= n2; ++k) {
-      text(x, yy, limit(MAPCOM.RANGES[1][k - 1], f2));
+      text(x, yy, limit(MAPCOM.RANGES[1][k - 1], f2, wide));
       x += bw;
       yy += bh;
     }
+    if (wide) display::warnWideRanges();
   } else if (MAPCOM.LEGFRM == 2) {
     const float x = std::max(0.0f, x0 - 4 * w);
     HITXTS(x, y0, " LOW", 4);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "attributes/attributes.h"
 #include "common/execom.h"
@@ -87,17 +88,18 @@ bool parseSlgFormat(const std::string& s, display::NumberFormat& f) {
   return true;
 }
 
-display::NumberFormat numberFormat(int32_t v, int32_t n) {
+// The limit texts 0 to N of variate V, in the typed format kept whole or
+// in one chosen from the limits; the warning once when one may not fit.
+std::vector<std::string> limitTexts(int32_t v, int32_t n) {
   display::NumberFormat f;
-  bool warn = false;
-  if (parseSlgFormat(field(MAPCOM.SLGFMT, 10), f)) warn = display::narrow(f);
-  else if (n >= 1) f = display::chooseFormat(MAPCOM.RANGES[v - 1], n, warn);
-  if (warn) SHWMSG("WARNING: LEGEND RANGES MAY BE TRUNCATED");
+  bool wide = false;
+  if (!parseSlgFormat(field(MAPCOM.SLGFMT, 10), f) && n >= 1) f = display::chooseFormat(MAPCOM.RANGES[v - 1], n, wide);
   if (EXECOM.DBGLEV > 1) logLine(" SLGFMT:" + field(MAPCOM.SLGFMT, 10));
-  return f;
+  std::vector<std::string> texts;
+  for (int32_t k = 0; k <= n; ++k) texts.push_back(display::rangeText(MAPCOM.RANGES[v - 1][k], f, wide));
+  if (wide) display::warnWideRanges();
+  return texts;
 }
-
-std::string limit(float x, const display::NumberFormat& f) { return display::formatNumber(x, f).substr(0, 8); }
 
 void sampleBox(float x0, float y0, int32_t type, int32_t colour) {
   GSLN(type);
@@ -115,8 +117,7 @@ void outline(float x1, float y1, float x2, float y2, int32_t colour) {
 
 // The sample of class K of N drawn as the quantised lines or sites layer
 // draws it.
-void sample(bool lines, int32_t k, int32_t n, float x0, float y0, const Kinds& kinds,
-            const display::NumberFormat& f, int32_t v) {
+void sample(bool lines, int32_t k, int32_t n, float x0, float y0, const Kinds& kinds, const std::string& level) {
   const float w = CURDEV.TXWID[4], h = CURDEV.TXHGT[4];
   const int32_t mode = state(st::MAPMOD);
   if (lines) {
@@ -132,7 +133,7 @@ void sample(bool lines, int32_t k, int32_t n, float x0, float y0, const Kinds& k
   }
   if (mode == 3) {
     outline(x0 + 7.5f * w, y0 + 1.5f * h, x0 + 12.5f * w, y0 + 2.5f * h, LEGPIX(k, 0));
-    if (MAPCOM.SLGFRM == 1) text(x0 + 8 * w, y0 + 1.5f * h, limit(MAPCOM.RANGES[v - 1][k], f));
+    if (MAPCOM.SLGFRM == 1) text(x0 + 8 * w, y0 + 1.5f * h, level);
     return;
   }
   for (int32_t i = 1; i <= 4; ++i) {
@@ -186,16 +187,16 @@ bool classLegend(bool lines) {
   const float win[4] = {0.0f, ncol * colw, 0.0f, h0};
   HIVPRT(box);
   HIWIND(win);
-  display::NumberFormat f;
-  if (MAPCOM.SLGFRM == 1 && n >= 1) f = numberFormat(v, n);
+  const std::vector<std::string> limits =
+      MAPCOM.SLGFRM == 1 && n >= 1 ? limitTexts(v, n) : std::vector<std::string>(n + 1);
 
   float x0 = 0.0f, y0 = 0.0f;
   int32_t inColumn = 0;
   for (int32_t k = 1; k <= n; ++k) {
     std::string l[4];
     if (MAPCOM.SLGFRM == 1) {
-      l[0] = limit(MAPCOM.RANGES[v - 1][k], f);
-      if (k == 1) l[3] = limit(MAPCOM.RANGES[v - 1][0], f);
+      l[0] = limits[k];
+      if (k == 1) l[3] = limits[0];
     } else if (MAPCOM.SLGFRM == 2) {
       if (k == 1) l[2] = "LOW";
       if (k == n) l[1] = "HIGH";
@@ -207,7 +208,7 @@ bool classLegend(bool lines) {
       for (int m = 1; m <= 4; ++m) text(x0 + 8 * w, y0 + (4 - m) * h, l[m - 1]);
     const std::string count = MAPCOM.SLSCNT ? formatI(MAPCOM.NINCLS[v - 1][k - 1], 4) : "";
     if (MAPCOM.SLSCNT) text(x0, y0 + 1.5f * h, count);
-    sample(lines, k, n, x0, y0, kinds, f, v);
+    sample(lines, k, n, x0, y0, kinds, limits[k]);
     if (EXECOM.DBGLEV > 3) {
       logLine(" DISPLAY BOX - ORIGIN&PIXEL" + formatF(x0, 10, 4) + formatF(y0, 10, 4) + formatI(LEGPIX(k, 0), 6));
       logLine(" ANNOTATION " + l[0] + ' ' + l[1] + ' ' + l[2] + ' ' + l[3]);

@@ -6,6 +6,7 @@
 
 #include "common/execom.h"
 #include "common/fortran.h"
+#include "common/prompts.h"
 #include "common/seqfile.h"
 #include "files/nicint.h"
 
@@ -43,6 +44,16 @@ std::string formatNumber(float x, const NumberFormat& f) {
   if (f.kind == 2) return fortran::formatF(x, f.width, f.decimals);
   return fortran::formatE(x, f.width, f.decimals);
 }
+
+std::string rangeText(float x, const NumberFormat& f, bool& wide) {
+  const std::string s = formatNumber(x, f);
+  const size_t first = s.find_first_not_of(' ');
+  std::string t = first == std::string::npos ? std::string() : s.substr(first);
+  if (t.size() > 8) wide = true;
+  return t;
+}
+
+void warnWideRanges() { SHWMSG("WARNING: LEGEND RANGES MAY BE TRUNCATED"); }
 
 bool narrow(NumberFormat& f) {
   if (f.width <= 8) return false;

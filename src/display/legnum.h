@@ -23,6 +23,12 @@ std::string formatNumber(float x, const NumberFormat& format);
 // The format NICFMT chooses for the limits of N classes, narrowed to 8
 // columns; WARN is set when the numbers may not fit.
 NumberFormat chooseFormat(const float* ranges, int32_t n, bool& warn);
+// The limit X as a legend shows it: written in FORMAT, without the field's
+// leading blanks, whole. WIDE is set when it is longer than the 8 columns
+// of a range line.
+std::string rangeText(float x, const NumberFormat& format, bool& wide);
+// The warning of range texts that may not fit, shown once for a legend.
+void warnWideRanges();
 // Narrows a chosen format wider than 8 columns: fixed and exponent formats
 // give up decimals for the excess while one stays, then take width 8. True
 // when the format was wider than 8.

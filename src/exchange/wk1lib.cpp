@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "common/execom.h"
@@ -374,7 +376,10 @@ void WK1RR(float& v) {
   for (int k = 7; k >= 0; --k) u = (u << 8) | bytes[k];
   double d;
   std::memcpy(&d, &u, 8);
-  v = static_cast<float>(d);
+  // Beyond the 32-bit range the value is an infinity of its sign.
+  constexpr double top = std::numeric_limits<float>::max();
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  v = std::isnan(d) || std::fabs(d) <= top ? static_cast<float>(d) : d > 0 ? inf : -inf;
 }
 
 void WK1WB(char c) {

@@ -10,7 +10,9 @@
 #include "common/seqfile.h"
 #include "common/textfield.h"
 #include "executive/commands.h"
+#include "executive/drawn.h"
 #include "files/wafile.h"
+#include "shell/gks.h"
 
 namespace dispatch {
 
@@ -89,6 +91,13 @@ void DOTASK(const std::string& code, int32_t opcode) {
     if (fails) EXECOM.TSKOK = 0;
   }
   outputs.settle(EXECOM.TSKOK != 0);
+  if (EXECOM.TSKOK != 0) {
+    drawn::note(code, opcode);
+  } else {
+    // A command that stops half-way may leave a map region's clipping
+    // transformation selected; what is drawn next must not inherit it.
+    GSELNT(0);
+  }
 }
 
 void REGGAT(const std::string& code, int32_t opcode) {

@@ -25,6 +25,7 @@
 #include "executive/menufile.h"
 #include "files/pathres.h"
 #include "files/wafile.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -395,7 +396,7 @@ bool decide(const Entry& e) {
     writeBack();
     X.WABACK = X.WATHIS;
     if (v.waretn > 0) X.WATHIS = v.waretn;
-    X.CURTTL = v.text;
+    X.CURTTL = pad(shell::unmarked(v.text), 60);
     X.IWD = v.watran;
     return true;
   }

@@ -12,6 +12,7 @@
 #include "common/textfield.h"
 #include "common/tskban.h"
 #include "executive/dispatch.h"
+#include "executive/drawn.h"
 #include "graphics/hilayer.h"
 
 namespace {
@@ -42,7 +43,10 @@ bool wantedBy(int32_t op) {
   }
 }
 
+// Each drawing beside the map is replayed only when the user drew it.
 bool replay(int32_t op) {
+  using drawn::replayed;
+  drawn::Replaying span;
   const int32_t mtprog = state(st::MTPROG);
   const bool plotter = mtprog == 6 || mtprog == 13;
   const int32_t natts = state(st::NATTS);
@@ -55,24 +59,26 @@ bool replay(int32_t op) {
     if (!(step("WNDATT", 0) && step("PRPQNT", 1) && step("QNTATT", 0))) return false;
   }
   if (!step("DSPMAP", 1)) return false;
-  if (state(st::GRIDSW) != 0 && !step("DSPGRD", 10)) return false;
+  if (state(st::GRIDSW) != 0 && replayed(drawn::kGrid) && !step("DSPGRD", 10)) return false;
   if (natts > 0) {
     // The descriptions take whatever OP CODE was set last.
-    if (!step("DSPDSC", EXECOM.TSKOPT)) return false;
-    if (state(st::NOVAR) > 0 && !step("DSPLEG", 2)) return false;
-    if (state(st::SITVAR) > 0 && !step("DSPSLG", 1)) return false;
-    if (state(st::KNDLEG) == 1 && !step("DSPSLG", 2)) return false;
-    if (state(st::LINVAR) > 0 && !step("DSPSLG", 11)) return false;
-    if (state(st::KNDLEG) == 2 && !step("DSPSLG", 12)) return false;
-    if (state(st::DIAGTY) != 0) {
+    if (replayed(drawn::kDescriptions) && !step("DSPDSC", EXECOM.TSKOPT)) return false;
+    if (state(st::NOVAR) > 0 && replayed(drawn::kZoneLegend) && !step("DSPLEG", 2)) return false;
+    if (state(st::SITVAR) > 0 && replayed(drawn::kSitesLegend) && !step("DSPSLG", 1)) return false;
+    if (state(st::KNDLEG) == 1 && replayed(drawn::kSymbolKinds) && !step("DSPSLG", 2)) return false;
+    if (state(st::LINVAR) > 0 && replayed(drawn::kLinesLegend) && !step("DSPSLG", 11)) return false;
+    if (state(st::KNDLEG) == 2 && replayed(drawn::kLineKinds) && !step("DSPSLG", 12)) return false;
+    if (state(st::DIAGTY) != 0 && replayed(drawn::kDiagrams)) {
       if (state(st::MENU) == 0 && !step("VIEW", 81)) return false;
       if (state(st::STATTY) > 0 && !step("SHWSTA", 1)) return false;
       if (!(step("PRPDIA", 1) && step("DSPDIA", 301))) return false;
     }
   }
-  if (state(st::SAMODE) == 2 && !step("CATDEF", 50)) return false;
-  if (state(st::SAMODE) == 1 && state(45) > 0 && !step("TERDEF", 15)) return false;
-  if (state(st::NOVLAY) > 0 && state(st::SAMODE) != 1 && mtprog != 11 && !step("DSPGLG", 0)) return false;
+  if (state(st::SAMODE) == 2 && replayed(drawn::kCatchments) && !step("CATDEF", 50)) return false;
+  if (state(st::SAMODE) == 1 && state(45) > 0 && replayed(drawn::kTerritories) && !step("TERDEF", 15)) return false;
+  if (state(st::NOVLAY) > 0 && state(st::SAMODE) != 1 && mtprog != 11 && replayed(drawn::kGisLegend) &&
+      !step("DSPGLG", 0))
+    return false;
   if (state(st::MTYPE) == 1) DSPBAN();
   if (plotter && !step("RUNGKS", 21)) return false;
   return true;
@@ -94,7 +100,10 @@ void REGDSP(int32_t& option) {
   const int32_t op = option;
   EXECOM.TSKOK = 1;
   if (!wantedBy(op)) {
-    if (op == 4) step("CLRDSP", 1);
+    if (op == 4) {
+      drawn::Replaying span;
+      step("CLRDSP", 1);
+    }
     EXECOM.TSKOK = 1;
     EXECOM.GATEOK = 1;
     return;

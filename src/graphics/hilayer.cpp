@@ -98,14 +98,21 @@ void HICLR(const float box[4]) {
   const float* d = CURDEV.DSPRCT;
   GSWN(1, d[0], d[1], d[2], d[3]);
   GSVP(1, d[0], d[1], d[2], d[3]);
-  if (state(st::MTPROG) != 4) return;
+  // Every device this program draws on keeps its picture, so every one is
+  // filled: a legend drawn again does not lie over the old one.
   for (int k = 0; k < 4; ++k) HICOM.HIWNDW[k] = HICOM.HIVIEW[k] = box[k];
   HICOM.HISCAL = 1.0f;
   HICOM.EXP = 1.0f;
   GSFAIS(1);
   GSFACI(0);
+  // A viewport's picture reaches its right and bottom edge pixels, which a
+  // fill of the same box leaves out: the fill runs to the middle of the
+  // pixel beyond them.
+  const int32_t r = WCTODCX(box[1]), b = WCTODCY(box[2]);
+  const float cleared[4] = {box[0], 0.5f * (DCTOWCX(r + 1) + DCTOWCX(r + 2)), 0.5f * (DCTOWCY(b + 1) + DCTOWCY(b + 2)),
+                            box[3]};
   float x[5], y[5];
-  outline(box, x, y);
+  outline(cleared, x, y);
   GFA(5, x, y, 0);
 }
 

@@ -29,6 +29,7 @@
 #include "files/textutil.h"
 #include "files/wafile.h"
 #include "processing/bldcom.h"
+#include "processing/geoout.h"
 
 namespace {
 
@@ -101,6 +102,8 @@ void FC1X(int32_t option, int32_t& status) {
   const std::string ask = fortran::line("('MAX NO LINE SEGMENTS/POLY [10-',I4,']: ')", {kMaxSegLimit});
   do ASKINT(ask, true, BLDCOM.MAXBSEG);
   while (BLDCOM.MAXBSEG < 10 || BLDCOM.MAXBSEG > kMaxSegLimit);
+  // A line network of the GEO file holds at most 100 segments.
+  if (option >= 10) BLDCOM.MAXBSEG = std::min(BLDCOM.MAXBSEG, geo::kMaxSegsInNet);
   BLDCOM.JNTOL = 0;
   do ASKINT("LINE SEGMENT JOINING TOLERANCE [0-3]: ", true, BLDCOM.JNTOL);
   while (BLDCOM.JNTOL < 0 || BLDCOM.JNTOL > 3);
@@ -121,6 +124,12 @@ void BLDZON(int32_t& option) {
     return;
   }
   const bool zones = option < 10;
+  // The new file is named before the input opens; it must not replace the input.
+  const std::string output = option == 1 || option == 11 ? processing::geoOutputName() : outputNameFor(option);
+  if (!processing::outputDiffers(processing::geoInputName(), output)) {
+    EXECOM.TSKOK = 0;
+    return;
+  }
   // The tolerances stand for a TARVO4.TMP of this run only.
   if (option == 1 || option == 11) MAPCOM.BLDTOK = 0;
   std::vector<std::string> text;

@@ -19,6 +19,15 @@ inline constexpr int kPopupSlots = 40;
 inline constexpr int kPulldownItems = 100;
 inline constexpr int kPulldowns = 20;
 
+// A menu text as it is shown and as a title: the keyboard mnemonic marks
+// dropped, "&&" a plain "&".
+inline std::string unmarked(const std::string& text) {
+  std::string out;
+  for (size_t k = 0; k < text.size(); ++k)
+    if (text[k] != '&' || (k + 1 < text.size() && text[++k] == '&')) out += text[k];
+  return out;
+}
+
 struct Menust {
   std::string title;
   std::array<std::string, kPopupSlots> items;

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -20,6 +21,7 @@
 #include "common/mapcom.h"
 #include "files/filnam.h"
 #include "files/namlst.h"
+#include "../support/surface.h"
 #include "support.h"
 
 void DEFATT(int32_t&);
@@ -68,6 +70,12 @@ struct WorldMap : ::testing::Test {
   attrtest::Dialogs dialogs;
   void SetUp() override {
     setenv("TARVO_SYSDIR", TARVO_SYSDIR_BUILD, 0);
+    // Preparing the classes clears the legend viewports on a surface.
+    static int argc = 1;
+    static char arg0[] = "test_attributes";
+    static char* argv[] = {arg0, nullptr};
+    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+    testsupport::idleSurface(640, 480);
     std::memset(&EXSTAT, 0, sizeof EXSTAT);
     std::memset(&MAPCOM, 0, sizeof MAPCOM);
     state(st::MTYPE) = 2;
@@ -187,7 +195,7 @@ TEST_F(WorldMap, ItemReferencesCodeDisplayAndQuantisation) {
   EXPECT_EQ(ATTARR.ITMREF[0][1], -30001);  // AE in neither
   EXPECT_EQ(ATTARR.ITMREF[0][2], 1);       // AF
   EXPECT_EQ(ATTARR.ITMREF[0][3], 2);       // AL
-  EXPECT_EQ(ATTARR.ITMREF[0][20], 0);      // BR: not displayed
+  EXPECT_EQ(ATTARR.ITMREF[0][20], -3);     // BR: left out, shown as excluded
   EXPECT_EQ(ATTARR.ITMREF[0][26], -4);     // CA: not in the quantisation list
   // The temporary list keeps what it held.
   EXPECT_EQ(std::string(TMPLST[0], 4), "KEEP");

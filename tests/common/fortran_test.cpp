@@ -73,6 +73,7 @@ TEST(FortranGoldens, Writes) {
     for (const std::string& v : vals) {
       std::string t = v.substr(0, v.find(':')), x = v.substr(v.find(':') + 1);
       if (t == "i4") items.emplace_back(static_cast<int32_t>(std::stol(x)));
+      else if (t == "l4") items.emplace_back(std::string_view(x == "T" ? "T" : "F"));  // as the traces give them
       else if (t == "i8") items.emplace_back(static_cast<int64_t>(std::stoll(x)));
       else if (t == "r4") {
         uint32_t b = hex32(x);
@@ -111,8 +112,8 @@ struct Slots {
     r8.reserve(types.size());
     c.reserve(types.size());
     for (const std::string& t : types) {
-      if (t == "i4") {
-        i.push_back(-7);
+      if (t == "i4" || t == "l4") {
+        i.push_back(t == "i4" ? -7 : 1);
         targets.emplace_back(&i.back());
       } else if (t == "r4") {
         r4.push_back(-7.0f);
@@ -135,6 +136,8 @@ struct Slots {
       char buf[32];
       if (t == "i4") {
         o << "i4:" << i[ii++] << ';';
+      } else if (t == "l4") {
+        o << "l4:" << (i[ii++] != 0 ? 'T' : 'F') << ';';
       } else if (t == "r4") {
         uint32_t b;
         std::memcpy(&b, &r4[ir4++], 4);

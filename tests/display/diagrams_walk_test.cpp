@@ -60,10 +60,12 @@ TEST(DiagramsExample, GraphMapAndRedraw) {
   std::string transcript;
   ASSERT_EQ(testsupport::runBatch(scratch.path, script, transcript, false), 0) << transcript;
   EXPECT_EQ(transcript.find("MESSAGE"), std::string::npos) << transcript;
-  // The redraw replays the grids, the statistics and the diagrams.
-  EXPECT_TRUE(testsupport::inOrder(transcript, {"TITLE REGENERATE DISPLAY", "TITLE DISPLAY GRIDS", "TITLE STATISTICS",
-                                                "TITLE PREPARE DIAGRAMS", "TITLE DIAGRAM DISPLAY", "END 0"}))
+  // The redraw replays the statistics and the diagrams drawn; grids turned
+  // on but never drawn stay off the picture.
+  EXPECT_TRUE(testsupport::inOrder(transcript, {"TITLE REGENERATE DISPLAY", "TITLE STATISTICS", "TITLE PREPARE DIAGRAMS",
+                                                "TITLE DIAGRAM DISPLAY", "END 0"}))
       << transcript;
+  EXPECT_EQ(transcript.find("TITLE DISPLAY GRIDS", transcript.find("TITLE REGENERATE DISPLAY")), std::string::npos);
   QImage graph(QString::fromStdString((scratch.path / "graph.png").string()));
   ASSERT_FALSE(graph.isNull());
   EXPECT_GE(colours(graph, graph.rect()).size(), 4u);

@@ -1,6 +1,7 @@
 // The lines and sites legend and the kind legends: the sample of each map
 // mode on the index plane, the columns and heights, and the descriptions
 // asked only by a menu task.
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -153,16 +154,24 @@ TEST_F(SiteLegend, ContoursWithOneClassShowNoEntry) {
   EXPECT_TRUE(run(DSPSLG, 1)) << last();
 }
 
-TEST_F(SiteLegend, TypedFormatsKeepTwoDigitFields) {
-  // A width above 8 draws with a warning; the two digits are read back.
-  attributes::setField(MAPCOM.SLGFMT, 10, "(F12.02)");
+// Typed formats keep their two-digit fields and are drawn in the width
+// typed: every limit whole, without its leading blanks; one longer than 8
+// characters shows the warning once.
+TEST_F(SiteLegend, TypedFormatsDrawTheWholeNumbers) {
+  const RangeCase cases[] = {
+      {"(I08)", {0, 248, 4516, 8784, 13052, 17320}, {"0", "248", "4516", "8784", "13052", "17320"}, false},
+      {"(I09)", {0, 248, 4516, 8784, 13052, 17320}, {"0", "248", "4516", "8784", "13052", "17320"}, false},
+      {"(I10)", {0, 1, 2, 3, 4, 38833300}, {"0", "1", "2", "3", "4", "38833300"}, false},
+      {"(I12)", {0, 1, 2, 3, 4, 100000000}, {"0", "1", "2", "3", "4", "100000000"}, true},
+      {"(F08.02)", {0, 10, 20, 30, 40, 1516}, {"0.00", "10.00", "20.00", "30.00", "40.00", "1516.00"}, false},
+      {"(F11.01)", {0, 10, 20, 30, 40, 38833300}, {"0.0", "10.0", "20.0", "30.0", "40.0", "38833300.0"}, true},
+      {"(F12.03)", {0, 10, 20, 30, 40, 50}, {"0.000", "10.000", "20.000", "30.000", "40.000", "50.000"}, false},
+  };
   state(st::MAPMOD) = 2;
-  ASSERT_TRUE(run(DSPSLG, 1));
-  EXPECT_TRUE(said("WARNING: LEGEND RANGES MAY BE TRUNCATED"));
-  ask.messages.clear();
-  attributes::setField(MAPCOM.SLGFMT, 10, "(I08)");
-  ASSERT_TRUE(run(DSPSLG, 1));
-  EXPECT_FALSE(said("WARNING"));
+  for (const RangeCase& c : cases) {
+    attributes::setField(MAPCOM.SLGFMT, 10, c.format);
+    expectRanges(c, [&] { EXPECT_TRUE(run(DSPSLG, 1)) << c.format; });
+  }
 }
 
 TEST_F(SiteLegend, KindLegendsAskDescriptionsOnlyAsAMenuTask) {

@@ -1,6 +1,8 @@
 // The zone legend's definition and drawing, the descriptions and the GIS
 // legend: their options, their refusals and the viewports they cannot fill.
+#include <algorithm>
 #include <cstring>
+#include <deque>
 
 #include "attributes/attributes.h"
 #include "common/textfield.h"
@@ -89,6 +91,52 @@ TEST_F(Legends, SingleLayoutRefusesOnlyAViewportTooNarrow) {
   attributes::setField(MAPCOM.LEGFMT[0], 10, "(I4)");
   EXPECT_TRUE(legend(16, 40));
   EXPECT_EQ(field(MAPCOM.LEGBUF, 80), "  40");  // the last limit written, as I4
+}
+
+// Every limit is drawn whole, without the field's leading blanks, in the
+// width typed; one longer than 8 characters shows the warning once.
+TEST_F(Legends, RangeTextsAreTheWholeNumbers) {
+  const std::vector<float> small = {248, 1516, 4516, 8784, 9999};
+  const std::vector<std::string> whole = {"248", "1516", "4516", "8784", "9999"};
+  const RangeCase cases[] = {
+      {"(I4)", small, whole, false},
+      {"(I5)", small, whole, false},
+      {"(I6)", small, whole, false},
+      {"(I7)", small, whole, false},
+      {"(I8)", small, whole, false},
+      {"(I9)", small, whole, false},
+      {"(I9)", {0, 1000, 38833300, 100000000, 200000000}, {"0", "1000", "38833300", "100000000", "200000000"}, true},
+      {"(F6.1)", {0.5f, 12.5f, 248, 1516.5f, 9999}, {"0.5", "12.5", "248.0", "1516.5", "9999.0"}, false},
+      {"(F8.2)", small, {"248.00", "1516.00", "4516.00", "8784.00", "9999.00"}, false},
+      {"(F9.3)", small, {"248.000", "1516.000", "4516.000", "8784.000", "9999.000"}, false},
+      {"(F9.4)", small, {"248.0000", "1516.0000", "4516.0000", "8784.0000", "9999.0000"}, true},
+  };
+  for (const RangeCase& c : cases) {
+    attributes::setField(MAPCOM.LEGFMT[0], 10, c.format);
+    expectRanges(c, [&] { EXPECT_TRUE(legend(16, 40)) << c.format; });
+  }
+}
+
+// A width above 9 or decimals outside 0 to 7 are asked again; a width of 0
+// keeps the format.
+TEST_F(Legends, RangeFormatRepliesOutsideTheirRangesAreAskedAgain) {
+  struct Case {
+    std::deque<std::string> replies;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {{"12", "9", "0"}, "(I9)"},
+      {{"6", "8", "-1", "2"}, "(F6.2)"},
+      {{"10", "0"}, "(F6.2)"},
+      {{"-3"}, "(F6.2)"},
+      {{"7", "7"}, "(F7.7)"},
+  };
+  for (const Case& c : cases) {
+    ask.replies = c.replies;
+    ASSERT_TRUE(run(DEFLEG, 17));
+    EXPECT_TRUE(ask.replies.empty()) << c.stored;
+    EXPECT_EQ(field(MAPCOM.LEGFMT[0], 10), c.stored);
+  }
 }
 
 TEST_F(Legends, BivariateLayoutDrawsInASmallViewportWithAWarning) {

@@ -3,12 +3,16 @@
 // commands run as the menus run them, and the planes read at world points.
 #pragma once
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "../exchange/stdtext.h"
 #include "../graphics/support.h"
 #include "common/itemlists.h"
+#include "common/seqfile.h"
 #include "common/mapcom.h"
 #include "common/reglst.h"
 #include "exchange/entgeo.h"
@@ -126,6 +130,41 @@ class MapFixture : public Scratch {
     int32_t clear = 1;
     CLRDSP(clear);
     return run(DSPMAP, op);
+  }
+  // The texts DRAW writes, as the drawing layer's text trace names them.
+  std::vector<std::string> textsDrawn(const std::function<void()>& draw) {
+    seq::close(EXECOM.LUNLOG);
+    EXPECT_TRUE(seq::open(EXECOM.LUNLOG, "TEXTS.OUT", seq::Mode::Write));
+    EXECOM.DBGLEV = 4;
+    draw();
+    EXECOM.DBGLEV = 0;
+    seq::close(EXECOM.LUNLOG);
+    const std::string head = " HITXT - IDTXT KCTEXT ICOL TEXT";
+    std::vector<std::string> texts;
+    for (const std::string& l : lines("TEXTS.OUT"))
+      if (l.rfind(head, 0) == 0) texts.push_back(l.substr(head.size() + 18));
+    return texts;
+  }
+  // A legend drawn in a range format: the limits it is given, the texts
+  // it must draw for them, whether it warns of texts that may not fit.
+  struct RangeCase {
+    const char* format;
+    std::vector<float> limits;
+    std::vector<std::string> texts;
+    bool warned;
+  };
+  // Draws with C's limits of variate 1 (DRAW sets the format) and checks
+  // that every text is drawn whole and the warning shown once or not at all.
+  void expectRanges(const RangeCase& c, const std::function<void()>& draw) {
+    std::copy(c.limits.begin(), c.limits.end(), MAPCOM.RANGES[0]);
+    ask.messages.clear();
+    const std::vector<std::string> drawn = textsDrawn(draw);
+    for (const std::string& t : c.texts)
+      EXPECT_TRUE(std::find(drawn.begin(), drawn.end(), t) != drawn.end())
+          << c.format << " " << t << " in " << testing::PrintToString(drawn);
+    EXPECT_EQ(std::count(ask.messages.begin(), ask.messages.end(), "WARNING: LEGEND RANGES MAY BE TRUNCATED"),
+              c.warned ? 1 : 0)
+        << c.format;
   }
   std::string last() const { return dialogs.messages.empty() && ask.messages.empty() ? "" : (ask.messages.empty() ? dialogs.messages.back() : ask.messages.back()); }
   bool said(const std::string& m) const {

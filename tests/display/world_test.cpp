@@ -1,5 +1,6 @@
 // The shipped world drawn whole: every country in, Lesotho inside South
-// Africa; and the example script through the shipped menus.
+// Africa; the example script and the debug traces through the shipped menus.
+#include <fstream>
 #include <set>
 
 #include "../support/scratch.h"
@@ -74,6 +75,37 @@ TEST(WorldExample, DrawsThroughTheShippedMenus) {
 
 // TARVO_WRITE_CORPUS=1 writes the small fixtures as seeds of the map
 // display's fuzz corpus, whole and cut short.
+// The traces of the item selection at debug level 3 and of the sites layer
+// at level 4 write their logical values, not a format error.
+TEST(WorldExample, DebugTracesWriteTheirValues) {
+  testsupport::ScratchDir dir{"tarvo-traces"};
+  auto level = [](int n) { return "menu \"Settings\" \"Debugging\"\nno\nno\nno\nreply \"" + std::to_string(n) + "\"\n"; };
+  const std::string script =
+      "menu \"Map\" \"New map\"\npick \"Zones, one attribute\"\nmenu \"Map\" \"Geographic file\"\nreply \"*WORLD\"\n"
+      "menu \"Map\" \"Items\"\npick \"All zones\"\nmenu \"Map\" \"Layout\"\npick \"One region of zones\"\n"
+      "menu \"Map\" \"Draw map\"\nmenu \"Map\" \"Digitise\"\npick \"Circle\"\ndrag 300 200 310 205\n" +
+      level(3) + "menu \"Map\" \"Items\"\npick \"Zone at the digitised point\"\n" + level(0) +
+      "menu \"Map\" \"New map\"\npick \"Sites, one attribute\"\nmenu \"Map\" \"Geographic file\"\nreply \"*QUAKES\"\n"
+      "menu \"Map\" \"Items\"\npick \"All sites\"\n"
+      "menu \"Attributes\" \"Choose attributes\"\npick \"Attribute file\"\nreply \"*QUAKES\"\n"
+      "menu \"Attributes\" \"Choose attributes\"\npick \"By number\"\nreply \"1\"\n"
+      "menu \"Attributes\" \"Classification method\"\npick \"Equal intervals\"\nreply \"4\"\n"
+      "menu \"Map\" \"Layout\"\npick \"One region of sites\"\n" +
+      level(4) + "menu \"Map\" \"Draw map\"\n" + level(0);
+  std::string transcript;
+  ASSERT_EQ(testsupport::runBatch(dir.path, script, transcript), 0) << transcript;
+  std::ifstream out(dir.path / "TARVO.OUT");
+  int inPolygon = 0, sites = 0, errors = 0;
+  for (std::string l; std::getline(out, l);) {
+    if (l.rfind(" PTPOLY", 0) == 0 && (l.back() == 'T' || l.back() == 'F')) ++inPolygon;
+    if (l.rfind(" XPOINT YPOINT ITEM CLASS WANT", 0) == 0 && (l.back() == 'T' || l.back() == 'F')) ++sites;
+    errors += l.find("FORMAT ERROR") != std::string::npos;
+  }
+  EXPECT_GT(inPolygon, 0);
+  EXPECT_EQ(sites, 1000);  // every earthquake
+  EXPECT_EQ(errors, 0);
+}
+
 TEST_F(World, FixturesAsFuzzSeeds) {
   if (!std::getenv("TARVO_WRITE_CORPUS")) GTEST_SKIP() << "seeds are written on request";
   fs::path corpus = fs::path(TARVO_SOURCE_DIR) / "fuzz/corpus/mapdisplay";

@@ -75,8 +75,7 @@ TEST_F(Shapes, ViewportsAndClearing) {
     HIFBOX(v, 14 + colour % 7);
     HIBOX(v, colour++);
   }
-  // Clearing fills with the background only for device code 4.
-  state(st::MTPROG) = 4;
+  // Clearing the map viewport fills it with the background.
   op = 2;
   CLRDSP(op);
   compare("viewports");

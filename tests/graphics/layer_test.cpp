@@ -134,16 +134,17 @@ TEST_F(Layout, RefusalsAndNoLocator) {
   EXPECT_TRUE(said("PARAM  CLRDSP"));
 }
 
-TEST_F(Layout, HiclrResetsTransformationWithoutFillingExceptOnCode4) {
-  float box[4] = {0.1f, 0.2f, 0.1f, 0.2f};
-  float w[4] = {0, 500, 0, 500};
-  HIWIND(w);
-  HICLR(box);
-  EXPECT_FLOAT_EQ(HICOM.HIWNDW[1], 500.0f);
-  state(st::MTPROG) = 4;
-  HICLR(box);
-  EXPECT_FLOAT_EQ(HICOM.HIWNDW[1], 0.2f);
-  EXPECT_FLOAT_EQ(HICOM.HISCAL, 1.0f);
+TEST_F(Layout, HiclrFillsOnEveryDeviceCode) {
+  for (int32_t code : {12, 4, 1}) {
+    state(st::MTPROG) = code;
+    float box[4] = {0.1f, 0.2f, 0.1f, 0.2f};
+    float w[4] = {0, 500, 0, 500};
+    HIWIND(w);
+    HICLR(box);
+    EXPECT_FLOAT_EQ(HICOM.HIWNDW[1], 0.2f) << code;
+    EXPECT_FLOAT_EQ(HICOM.HIVIEW[3], 0.2f) << code;
+    EXPECT_FLOAT_EQ(HICOM.HISCAL, 1.0f) << code;
+  }
 }
 
 // Crossings of a scan line with the rotated outline.

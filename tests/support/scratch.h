@@ -51,13 +51,14 @@ inline void ownMenuFile(const std::filesystem::path& dir) {
 // DIR the shipped menu file first when it has none. The transcript lands in
 // TRANSCRIPT; the exit status is returned.
 // OWNMENU false leaves DIR without one: the run reads the shipped file.
+// OPTIONS go on the command line before the script (--device 4, say).
 inline int runBatch(const std::filesystem::path& dir, const std::string& script, std::string& transcript,
-                    bool ownMenu = true) {
+                    bool ownMenu = true, const std::string& options = "") {
   if (ownMenu && !std::filesystem::exists(dir / "TARVO.MEN")) ownMenuFile(dir);
   std::ofstream(dir / "s.txt") << script;
   std::string cmd = "cd '" + dir.string() + "' && TARVO_SYSDIR='" + TARVO_SYSDIR_BUILD +
                     "' QT_QPA_PLATFORM=offscreen '" + TARVO_BINARY_DIR +
-                    "/tarvo-batch' --transcript t.txt s.txt 2>/dev/null";
+                    "/tarvo-batch' " + options + " --transcript t.txt s.txt 2>/dev/null";
   int rc = std::system(cmd.c_str());
   std::ifstream t(dir / "t.txt");
   transcript.assign(std::istreambuf_iterator<char>(t), {});

@@ -14,7 +14,7 @@ import subprocess
 import sys
 import tempfile
 
-# (format, [(type, Fortran literal)])  types: i4 i8 r4 r8 c
+# (format, [(type, Fortran literal)])  types: i4 i8 r4 r8 l4 c
 WRITES = [
     ("(I5)", [("i4", "0")]), ("(I5)", [("i4", "42")]), ("(I5)", [("i4", "-42")]),
     ("(I5)", [("i4", "99999")]), ("(I5)", [("i4", "100000")]), ("(I5)", [("i4", "-9999")]),
@@ -56,6 +56,10 @@ WRITES = [
     ("(I2,'|''Q''|',I2)", [("i4", "1"), ("i4", "2")]),
     ("(E12.4,/,2X,G10.3)", [("r4", "1.0"), ("r4", "2.0")]),
     ("(2(1X,I2),/,' NEXT')", [("i4", "1"), ("i4", "2"), ("i4", "3")]),
+    ("(L1)", [("l4", ".TRUE.")]), ("(L5)", [("l4", ".FALSE.")]), ("(2L3)", [("l4", ".TRUE."), ("l4", ".FALSE.")]),
+    ("(' PTPOLY',2F10.2,L2)", [("r4", "12.5"), ("r4", "-3.25"), ("l4", ".TRUE.")]),
+    ("(' XPOINT YPOINT ITEM CLASS WANT',2F10.3,2I7,L5)",
+     [("r4", "1.5"), ("r4", "2.0"), ("i4", "17"), ("i4", "3"), ("l4", ".FALSE.")]),
 ]
 
 # (format, [(type, len)], input)   type c needs its length
@@ -76,6 +80,8 @@ READS = [
     ("(A5)", [("c", 3)], "ABCDE"), ("(A3)", [("c", 5)], "ABC"), ("(A)", [("c", 4)], "WXYZQ"),
     ("(A8)", [("c", 8)], "AB"), ("(A2,1X,A2)", [("c", 2), ("c", 2)], "AB CD"),
     ("(I2,3X,I2)", [("i4",), ("i4",)], " 1abc 2"), ("(2I3)", [("i4",), ("i4",), ("i4",)], "  1  2"),
+    ("(L5)", [("l4",)], "    T"), ("(L3)", [("l4",)], ".F."), ("(L4)", [("l4",)], "true"),
+    ("(L3)", [("l4",)], "  f"), ("(L3)", [("l4",)], " X "), ("(2L2)", [("l4",), ("l4",)], " T F"),
 ]
 
 # ([(type, len)], input)
@@ -91,7 +97,7 @@ LISTS = [
 
 def decl(t, name, n=None):
     return {"i4": f"integer(4) :: {name}", "i8": f"integer(8) :: {name}",
-            "r4": f"real(4) :: {name}", "r8": f"real(8) :: {name}"}.get(t) or f"character(len={n}) :: {name}"
+            "r4": f"real(4) :: {name}", "r8": f"real(8) :: {name}", "l4": f"logical(4) :: {name}"}.get(t) or f"character(len={n}) :: {name}"
 
 def flit(s):
     return "'" + s.replace("'", "''") + "'"
@@ -106,10 +112,12 @@ def dump(t, name):
         return f"write(*,'(A,Z8.8,A)',advance='no') 'r4:', transfer({name}, 0_4), ';'"
     if t == "r8":
         return f"write(*,'(A,Z16.16,A)',advance='no') 'r8:', transfer({name}, 0_8), ';'"
+    if t == "l4":
+        return f"write(*,'(A,L1,A)',advance='no') 'l4:', {name}, ';'"
     return f"write(*,'(A,A,A)',advance='no') 'c:[', {name}, '];'"
 
 def sentinel(t, name, n=None):
-    return {"i4": f"{name} = -7", "r4": f"{name} = -7.0", "r8": f"{name} = -7.0d0"}.get(t) or f"{name} = repeat('z', {n})"
+    return {"i4": f"{name} = -7", "r4": f"{name} = -7.0", "r8": f"{name} = -7.0d0", "l4": f"{name} = .TRUE."}.get(t) or f"{name} = repeat('z', {n})"
 
 def program():
     out = ["program goldens", "implicit none", "integer :: ios"]
