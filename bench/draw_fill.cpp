@@ -1,5 +1,6 @@
 // Filling 30,000 polygons of 30 vertices into the index plane through GFA,
-// against plain QPainter filling the same polygons into an RGB image.
+// against plain QPainter filling the same polygons into an RGB image; each
+// picture starts from a cleared surface, as a map does.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -70,6 +71,7 @@ void IndexPlaneGFA(benchmark::State& state) {
   GSFAIS(1);
   for (auto _ : state) {
     GETDRAWDC();
+    GCLRWK(1, 1);
     for (int i = 0; i < kPolygons; ++i) {
       GSFACI(p.colour[i]);
       GFA(kVertices, &p.x[i * kVertices], &p.y[i * kVertices], 0);
@@ -84,6 +86,7 @@ void PlainQPainterRGB(benchmark::State& state) {
   const Polygons& p = polygons();
   QImage image(640, 480, QImage::Format_RGB32);
   for (auto _ : state) {
+    image.fill(Qt::black);
     QPainter painter(&image);
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < kPolygons; ++i) {

@@ -1,8 +1,13 @@
 // Maximising the window over a classed map of 30,000 zones: the shell's
 // regeneration replays the display commands (REGDSP 4: clearing, item links,
 // sorting, packing, classes, the map, descriptions and legend) and redraws,
-// beside DSPMAP 1 alone on the same map in the same run.
+// beside DSPMAP 1 alone on the same map in the same run, and DSPMAP 1 drawn
+// on a printed page (a landscape A4 PDF at 600 dpi) beside it on the screen.
 #include <benchmark/benchmark.h>
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 
 #include <algorithm>
 #include <cstdio>
@@ -123,6 +128,27 @@ void BM_DspmapAlone(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DspmapAlone)->Unit(benchmark::kMillisecond);
+
+void BM_DspmapPrintedToPdf(benchmark::State& state) {
+  Scene& s = scene();
+  if (!s.ok) return state.SkipWithError("no scene");
+  const shell::IndexPlane& screen = shell::backend().plane();
+  for (auto _ : state) {
+    QPdfWriter pdf("MAP.PDF");
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Landscape);
+    pdf.setResolution(600);
+    QPainter printer(&pdf);
+    double scale = std::min(pdf.width() / double(screen.width()), pdf.height() / double(screen.height()));
+    printer.scale(scale, scale);
+    shell::IndexPlane page(screen.width(), screen.height());
+    SETPRINTDC(&page, &printer);
+    const bool ok = mapscene::drawMap();
+    SETPRINTDC(nullptr);
+    if (!printer.end() || !ok) state.SkipWithError("printing failed");
+  }
+}
+BENCHMARK(BM_DspmapPrintedToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -56,15 +56,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool once = [] {
     common::resetExecom();
     ui::setDialogs(&quiet);
-    std::filesystem::current_path(dir());
+    // The directory's name is made first, so that it outlives the handler.
+    (void)dir();
     std::atexit([] {
       std::error_code ec;
-      std::filesystem::current_path("/tmp", ec);
       std::filesystem::remove_all(dir(), ec);
     });
     return true;
   }();
   (void)once;
+  // Each input runs in the scratch directory and comes back to where it
+  // started, so that relative corpus and artefact paths keep working.
+  const std::filesystem::path start = std::filesystem::current_path();
+  std::filesystem::current_path(dir());
   const int32_t option = kOptions[data[0] % std::size(kOptions)];
   const uint8_t* body = data + 1;
   size_t n = size - 1;
@@ -83,6 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     exchange::importGeographic(option, in, out, exchange::geoReaderFor(option));
   } catch (const WaError&) {
   }
-  wafile::closeAll();
+  try {
+    wafile::closeAll();
+  } catch (const WaError&) {
+  }
+  std::filesystem::current_path(start);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "attributes/attexp.h"
+#include "attributes/colsrc.h"
 #include "attributes/derived.h"
 #include "common/attarr.h"
 #include "common/execom.h"
@@ -44,7 +45,7 @@ void ARITH(int32_t& option) {
   DMPSEL();
   for (;;) {
     std::string reply(70, ' ');
-    ASKTXT("ARITHMETIC EXPRESSION [H=HELP, E=EXIT, L=LIST]: ", reply);
+    prompts::askWhole("ARITHMETIC EXPRESSION [H=HELP, E=EXIT, L=LIST]: ", reply);
     if (EXECOM.ESCFLG == 1) {
       WACLOS(EXECOM.LUNDAT[0]);
       EXECOM.TSKOK = 0;
@@ -81,7 +82,9 @@ void ARITH(int32_t& option) {
     ASKTXT("UNITS FOR NEW ATTRIBUTE: ", units);
   } while (length(units) < 3);
 
+  attributes::noteColumnDerived(v, false);
   std::copy(work.begin(), work.begin() + nitems, &ATTARR.ATTCOL[v - 1][1]);
+  attributes::noteColumnDerived(v, true);
   blank(MAPCOM.ATDESC[v - 1], sizeof MAPCOM.ATDESC[v - 1]);
   blank(MAPCOM.ATUNIT[v - 1], sizeof MAPCOM.ATUNIT[v - 1]);
   std::memcpy(MAPCOM.ATDESC[v - 1], desc.data(), 30);

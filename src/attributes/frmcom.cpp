@@ -88,7 +88,7 @@ void FRMCOM(int32_t& option) {
     std::vector<float> values(std::max(nitems, 1));
     for (;;) {
       std::string reply(70, ' ');
-      ASKTXT("ARITH [or E,L,H]: ", reply);
+      prompts::askWhole("ARITH [or E,L,H]: ", reply);
       if (EXECOM.DBGLEV > 0) logLine(" " + reply);
       if (EXECOM.ESCFLG == 1) break;
       if (EXECOM.HLPFLG == 1) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "attributes/attributes.h"
+#include "attributes/colsrc.h"
 #include "common/attarr.h"
 #include "common/execom.h"
 #include "common/exstat.h"
@@ -138,6 +139,7 @@ bool readVariate(int32_t v, Choice choice) {
   }
   if (n < 1 || n > nattr) return fail(unit);
   ATTRRC(unit, n, &ATTARR.ATTCOL[v - 1][1]);
+  attributes::noteColumnRead(v, ATTCOM.HDR.NITEMS);
   DMPVAL(&ATTARR.ATTCOL[v - 1][1]);
   attributes::setField(MAPCOM.ATDESC[v - 1], 32, std::string(ATTCOM.ATDESC, 30));
   attributes::setField(MAPCOM.ATUNIT[v - 1], 12, std::string(ATTCOM.ATUNIT, 10));

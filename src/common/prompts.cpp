@@ -5,6 +5,7 @@
 #include "common/dialogs.h"
 #include "common/execom.h"
 #include "common/fortran.h"
+#include "common/hostio.h"
 #include "common/seqfile.h"
 
 namespace prompts {
@@ -31,7 +32,9 @@ void replyFlags(const std::string& answer) {
   if (c == 'L' || c == 'l') EXECOM.LSTFLG = 1;
 }
 
-void askText(const std::string& prompt, std::string& answer, bool shortReply) {
+// REPLY, when given, receives the reply as typed, before it is cut to the
+// answer's length.
+void askText(const std::string& prompt, std::string& answer, bool shortReply, std::string* typed = nullptr) {
   clearReplyFlags();
   std::string p = trimmed(prompt, 60);
   size_t deflen = answer.size();
@@ -47,22 +50,34 @@ void askText(const std::string& prompt, std::string& answer, bool shortReply) {
   if (static_cast<size_t>(len) > edit.size()) len = static_cast<int32_t>(edit.size());
   if (len > 79) len = 79;
   std::string reply = edit.substr(0, len);
+  if (typed) *typed = reply;
   reply.resize(answer.size(), ' ');
   answer = reply;
   replyFlags(answer);
 }
+
+std::string tooLong(size_t n) { return "REPLY TOO LONG - AT MOST " + std::to_string(n) + " CHARACTERS"; }
 
 bool readI(const std::string& field, int32_t& value) { return fortran::readInt(field, value) == fortran::kOk; }
 
 // Read back as G20.0: no implied decimals.
 bool readReal(const std::string& field, float& value) { return fortran::readReal(field, 0, value) == fortran::kOk; }
 
-// Asks with DEF as the answer offered until the reply reads as a value.
+// Asks with DEF as the answer offered until the reply reads as a value. A
+// reply longer than the field (blanks at either end aside) is not cut but
+// asked again.
 template <typename T>
 void askUntilRead(const std::string& prompt, const std::string& def, bool (*read)(const std::string&, T&), T& value) {
   for (;;) {
-    std::string answer = def;
-    ASKSHT(prompt, answer);
+    std::string answer = def, typed;
+    askText(prompt, answer, true, &typed);
+    size_t first = typed.find_first_not_of(' '), last = typed.find_last_not_of(' ');
+    std::string text = first == std::string::npos ? std::string() : typed.substr(first, last - first + 1);
+    if (text.size() > def.size()) {
+      SHWMSG(tooLong(def.size()));
+      continue;
+    }
+    if (typed.size() > def.size()) answer = text + std::string(def.size() - text.size(), ' ');
     T v;
     if (read(answer, v)) {
       value = v;
@@ -81,6 +96,18 @@ void askInteger(const std::string& prompt, bool flag, int32_t& value, int w) {
 using namespace prompts;
 
 void ASKTXT(const std::string& prompt, std::string& answer) { askText(prompt, answer, false); }
+
+void prompts::askWhole(const std::string& prompt, std::string& answer) {
+  const std::string offered = answer;
+  for (;;) {
+    std::string typed;
+    answer = offered;
+    askText(prompt, answer, false, &typed);
+    size_t last = typed.find_last_not_of(' ');
+    if (last == std::string::npos || last < answer.size()) return;
+    SHWMSG(tooLong(answer.size()));
+  }
+}
 void ASKSHT(const std::string& prompt, std::string& answer) { askText(prompt, answer, true); }
 
 int32_t ASKYN(const std::string& prompt, int32_t& result) {
@@ -120,7 +147,8 @@ void LSTOPN(int32_t, int32_t width) {
   if (listWidth < 0) listWidth = 0;
   listLines = 0;
   seq::close(EXECOM.LUNLST);
-  seq::open(EXECOM.LUNLST, kListFile, seq::Mode::InPlace);
+  if (!seq::open(EXECOM.LUNLST, kListFile, seq::Mode::InPlace))
+    SHWMSG("CANNOT WRITE " + hostio::detail(kListFile, seq::openStatus()));
 }
 
 void LSTLIN(const std::string& text) {

@@ -40,6 +40,9 @@ void HLP5LN(const std::string& l1, const std::string& l2, const std::string& l3,
 namespace prompts {
 // The first N characters of TEXT (fewer when it is shorter) without trailing blanks.
 using textutil::trimmed;
+// As ASKTXT, but a reply longer than ANSWER (trailing blanks aside) is not
+// cut: a message gives the limit and the question is asked again.
+void askWhole(const std::string& prompt, std::string& answer);
 // The list file's name in the current directory.
 constexpr const char* kListFile = "LISTDLG.TMP";
 }  // namespace prompts

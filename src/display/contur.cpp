@@ -1,7 +1,8 @@
 // CONTUR: contour lines of the sites' variate over the sites of the open
-// geographic file. The triangulation is kept with the key it was made for
-// (both files' full names and stamps, the attribute number and the values)
-// and only the level segments are drawn again while the key holds.
+// geographic file, the sites' names and values taken from one attribute file.
+// The triangulation is kept with the key it was made for (both files' full
+// names and stamps, the attribute number and the map's values) and only the
+// level segments are drawn again while the key holds.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "attributes/colsrc.h"
 #include "common/attarr.h"
 #include "common/execom.h"
 #include "common/exstat.h"
@@ -226,11 +228,28 @@ void CONTUR(const char* file, int32_t& status) {
           std::vector<float>(column + 1, column + 1 + nitems)};
   if (!(kept.valid && kept.key == key)) {
     kept.valid = false;
+    // The names come from the file open now, and so do the values unless
+    // the map's column was made from what the file still holds (an
+    // attribute derived in memory is then contoured as it stands).
     std::vector<std::array<char, 16>> names(nitems);
-    int32_t wa = ATTCOM.HDR.ATWNAM;
-    if (nitems > 0) WAGETC(unit, names[0].data(), 16 * nitems, wa);
+    std::vector<float> values(column, column + 1 + nitems);
+    try {
+      int32_t wa = ATTCOM.HDR.ATWNAM;
+      if (nitems > 0) WAGETC(unit, names[0].data(), 16 * nitems, wa);
+      const int32_t n = MAPCOM.ATTNUM[v - 1];
+      if (n >= 1 && n <= ATTCOM.HDR.NATTR) {
+        std::vector<float> record(static_cast<size_t>(nitems) + 1);
+        ATTRRC(unit, n, record.data() + 1);
+        if (!attributes::columnOf(v, record.data() + 1, nitems)) values = std::move(record);
+      }
+    } catch (const WaError& e) {
+      SHWMSG(e.what());
+      WACLOS(unit);
+      status = 99;
+      return;
+    }
     WACLOS(unit);
-    status = readSites(names, column, kept.tin);
+    status = readSites(names, values.data(), kept.tin);
     if (status != 0) return;
     build(kept.tin);
     kept.key = std::move(key);

@@ -1,6 +1,6 @@
 // DIGOBJ: "DIGITISE OBJECT". A location with a radius (kept as a circle of
 // 181 points), a polygon or a set of points, digitised on the map for the
-// selections that follow.
+// selections that follow, and its place on the display for a text.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -10,6 +10,7 @@
 #include "common/exstat.h"
 #include "common/fortran.h"
 #include "common/graphics_blocks.h"
+#include "common/itemlists.h"
 #include "common/mapcom.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
@@ -167,6 +168,17 @@ void objectWindow() {
   }
 }
 
+// The object's place on the display, for a text placed there next (GIVOVL
+// 12): its location or first point in normalised units, in SCRB.
+void leavePlace(int32_t op) {
+  const bool located = op == 10 || op == 11;
+  const float x = located ? GEOCUR.PX : FSTXY.FX[0], y = located ? GEOCUR.PY : FSTXY.FY[0];
+  const float* v = CURDEV.VIEWM;
+  const float dx = W()[1] - W()[0], dy = W()[3] - W()[2];
+  SCRWRK.SCRB[0] = dx != 0 ? v[0] + (x - W()[0]) / dx * (v[1] - v[0]) : v[0];
+  SCRWRK.SCRB[1] = dy != 0 ? v[2] + (y - W()[2]) / dy * (v[3] - v[2]) : v[2];
+}
+
 }  // namespace
 
 void DIGOBJ(int32_t& op) {
@@ -195,5 +207,6 @@ void DIGOBJ(int32_t& op) {
     return;
   }
   objectWindow();
+  leavePlace(op);
   EXECOM.TSKOK = 1;
 }

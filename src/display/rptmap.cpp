@@ -266,7 +266,13 @@ void RPTMAP(int32_t& option) {
   SHWTTL(0, "PRODUCE REPORT");
   bool ok = true;
   switch (option) {
-    case 1: toOutputFile(); break;
+    case 1: {
+      // A report cut short by a failed write is no report.
+      const uint32_t faults = seq::faults(EXECOM.LUNLOG);
+      toOutputFile();
+      if (seq::faults(EXECOM.LUNLOG) != faults) ok = fail("MAP REPORT NOT WRITTEN TO TARVO.OUT");
+      break;
+    }
     case 5:
     case 6:
     case 15: ok = queryList(option); break;

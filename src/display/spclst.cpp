@@ -29,11 +29,10 @@
 #include "files/textutil.h"
 #include "files/wafile.h"
 
-// The number of classes of variate V as the quantisation defines it; none
-// until a classification is built in.
-[[gnu::weak]] int32_t classCount(int32_t) { return 0; }
-
 namespace {
+
+// The number of classes of variate V as the quantisation defined it.
+int32_t classCount(int32_t v) { return std::clamp(MAPCOM.NCLASS[v - 1], 0, 99); }
 
 constexpr int32_t kGuard = 29998;  // entries a selection holds while appending
 

@@ -14,6 +14,7 @@
 #include "exchange/entgeo.h"
 #include "exchange/exchout.h"
 #include "exchange/getval.h"
+#include "exchange/real32.h"
 #include "files/geofile.h"
 #include "files/pathres.h"
 #include "files/stamps.h"
@@ -38,9 +39,7 @@ bool integer(const std::string& v, bool overlong, int32_t& n) {
 }
 bool real(const std::string& v, bool overlong, float& r) {
   double d = 0.0;
-  if (overlong || !delim::toReal(v, d)) return false;
-  r = static_cast<float>(d);
-  return true;
+  return !overlong && delim::toReal(v, d) && real32(d, r);
 }
 
 // Every record of the file; false with MESSAGE.
@@ -116,6 +115,10 @@ void ATLAS(int32_t& status, int32_t /*option*/, int32_t& wa) {
   delim::closeStream(unit);
   if (!ok) {
     SHWMSG(message);
+    return;
+  }
+  if (recs.empty()) {
+    SHWMSG("NO ATLAS DATA FOUND IN " + textutil::trimmed(name));
     return;
   }
   for (const Record& r : recs)

@@ -54,9 +54,11 @@ class Reader {
     std::string left = padded(field(h, 3, 10), 10), right = padded(field(h, 19, 10), 10);
     int32_t n = 0;
     float v[4];
-    if (!readInt(field(h, 33, 6), n)) fail();
+    // The fields a segment needs must be there: a record cut short does not
+    // read its lost fields as 0.
+    if (!present(h, 33) || !readInt(field(h, 33, 6), n)) fail();
     for (int k = 0; k < 4; ++k)
-      if (!readReal(field(h, 41 + 10 * k, 10), 5, v[k])) fail();
+      if (!readReal(field(h, 41 + 10 * k, 10), 5, v[k]) || (n == 2 && !present(h, 41 + 10 * k))) fail();
     if (n < 2 || n > kMaxImportPoints) {
       char t[16];
       std::snprintf(t, sizeof t, "%6d", n);
@@ -74,6 +76,7 @@ class Reader {
         std::string_view r = lines_[at_++];
         for (size_t k = 0; k < 4 && static_cast<int32_t>(x_.size()) < n; ++k) {
           float lat = 0.0f, lon = 0.0f;
+          if (!present(r, 11 + 20 * k)) fail();
           if (!readReal(field(r, 1 + 20 * k, 10), 5, lat) || !readReal(field(r, 11 + 20 * k, 10), 5, lon)) fail();
           x_.push_back(lon);
           y_.push_back(lat);

@@ -10,13 +10,14 @@
 #include "common/tskban.h"
 #include "exchange/entgeo.h"
 #include "exchange/topology.h"
+#include "files/textutil.h"
 
 namespace {
 
 using namespace exchange::topo;
 
 struct Failed {
-  const char* message;
+  std::string message;
 };
 
 // Columns of the left and right codes of zone levels 1 to 5.
@@ -43,7 +44,9 @@ void dimeSegments(int32_t option, int32_t& wa) {
   GEOCUR.RPOLWA = 0;
   const Columns& c = kLevel[level - 1];
   const std::string outside = padded("OUTSIDE", 10);
+  size_t number = 0;
   for (std::string_view rec : splitLines(text)) {
+    ++number;
     if (EXECOM.DBGLEV > 3 && h.NSEG < 5) {
       logLine(" DIME RECORD");
       std::string p = padded(rec, 300);
@@ -60,6 +63,8 @@ void dimeSegments(int32_t option, int32_t& wa) {
         !readReal(field(rec, 218, 6), 4, y2) || !readReal(field(rec, 224, 7), 4, x2))
       throw Failed{"ERROR READING DIME DATA"};
     if (left == right) continue;
+    // A segment cut before its last coordinate does not read it as 0.
+    if (!present(rec, 224)) throw Failed{"ERROR READING DIME DATA IN RECORD " + std::to_string(number)};
     if (left.find_first_not_of(' ') == std::string::npos) left = outside;
     if (right.find_first_not_of(' ') == std::string::npos) right = outside;
     setText(GEOTXT.LZONE, left, 10);
@@ -67,6 +72,7 @@ void dimeSegments(int32_t option, int32_t& wa) {
     const float x[2] = {x1, x2}, y[2] = {y1, y2};
     writeLine(x, y, 2, wa, window);
   }
+  if (h.NSEG == 0) SHWMSG("WARNING - NOTHING TAKEN FROM " + textutil::trimmed(exchange::geoInputName()));
   setText(GEOTXT.FTITLE, "DIME FORMAT DATA", 80);
   window.store();
 }

@@ -2,6 +2,7 @@
 // give zone records with their codes, lines segments between their areas,
 // degenerate lines points; every coordinate goes through the header's
 // plane transformation.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "common/seqfile.h"
 #include "common/tskban.h"
 #include "exchange/entgeo.h"
+#include "exchange/real32.h"
 #include "exchange/topology.h"
 #include "files/stamps.h"
 
@@ -145,8 +147,12 @@ class Reader {
     }
     for (int32_t r = 0; r < (n + 5) / 6; ++r) {
       const std::string& rec = next();
-      for (int32_t k = 0; k < 6 && static_cast<int32_t>(e.codes.size()) < n; ++k)
-        e.codes.push_back(intAt(rec, 1 + 12 * k) * 10000 + intAt(rec, 7 + 12 * k));
+      for (int32_t k = 0; k < 6 && static_cast<int32_t>(e.codes.size()) < n; ++k) {
+        // Major x 10000 + minor; a code beyond 32 bits does not read.
+        const int64_t code = int64_t{intAt(rec, 1 + 12 * k)} * 10000 + intAt(rec, 7 + 12 * k);
+        if (code < INT32_MIN || code > INT32_MAX) fail(rec);
+        e.codes.push_back(static_cast<int32_t>(code));
+      }
     }
   }
 
@@ -182,8 +188,10 @@ class Reader {
             double x = 0.0, y = 0.0;
             if (!readReal(field(c, 1 + 24 * j, 12), 2, x) || !readReal(field(c, 13 + 24 * j, 12), 2, y)) fail(c);
             exchange::dlg3::transform(x, y, a_);
-            e.x.push_back(static_cast<float>(x));
-            e.y.push_back(static_cast<float>(y));
+            float fx = 0.0f, fy = 0.0f;
+            if (!exchange::real32(x, fx) || !exchange::real32(y, fy)) fail(c);
+            e.x.push_back(fx);
+            e.y.push_back(fy);
           }
         }
         codes(nc, e);

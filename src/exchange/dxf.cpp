@@ -15,6 +15,7 @@
 #include "exchange/entgeo.h"
 #include "exchange/exchout.h"
 #include "exchange/getval.h"
+#include "exchange/real32.h"
 #include "exchange/textlines.h"
 #include "files/filnam.h"
 #include "files/geofile.h"
@@ -33,14 +34,6 @@ std::string_view trim(std::string_view s) {
 }
 
 bool starts(std::string_view v, std::string_view name) { return v.substr(0, name.size()) == name; }
-
-// A coordinate as written; 0.0 when it does not read.
-float number(std::string_view v) {
-  double d = 0.0;
-  v = trim(v.substr(0, 80));
-  if (v.empty() || !delim::toReal(v, d)) return 0.0f;
-  return static_cast<float>(d);
-}
 
 int32_t flags(std::string_view v) {
   v = trim(v);
@@ -96,7 +89,10 @@ class Reader {
         if (starts(g.value, "TEXT") || starts(g.value, "POINT")) got = point(g);
         else if (starts(g.value, "LINE")) got = line(g);
         else if (starts(g.value, "POLYLINE")) got = polyline(g);
-        else continue;
+        else {
+          if (!starts(g.value, "VERTEX") && !starts(g.value, "SEQEND")) ++passedOver;
+          continue;
+        }
         if (got != kOk) return bad(message);
         held = true;
       }
@@ -105,6 +101,7 @@ class Reader {
 
   std::vector<Entity> entities;
   std::vector<float> x, y;
+  int32_t passedOver = 0;  // entities of other kinds
 
  private:
   static constexpr int kOk = 0, kEnd = 1, kBad = 2;
@@ -115,7 +112,19 @@ class Reader {
 
   bool bad(std::string& message) {
     message = "ERROR READING DXF FILE";
+    if (badLine_ > 0) message += " AT LINE " + std::to_string(badLine_);
     return false;
+  }
+
+  // A coordinate as written; 0.0 when it does not read. One that reads but
+  // is no finite 32-bit real fails the file at its line.
+  float number(std::string_view v) {
+    double d = 0.0;
+    v = trim(v.substr(0, 80));
+    if (v.empty() || !delim::toReal(v, d)) return 0.0f;
+    float f = 0.0f;
+    if (!real32(d, f) && badLine_ == 0) badLine_ = lines_.lineNumber();
+    return f;
   }
 
   // One group: the code line read whole, then the value line. The end of
@@ -160,7 +169,7 @@ class Reader {
       else if (h.code == 10) px = number(h.value);
       else if (h.code == 20) py = number(h.value);
     });
-    if (r != kOk) return r;
+    if (r != kOk || badLine_ > 0) return kBad;
     e.first = static_cast<uint32_t>(x.size());
     e.count = 1;
     x.push_back(px);
@@ -179,7 +188,7 @@ class Reader {
       else if (h.code == 20) c[2] = number(h.value);
       else if (h.code == 21) c[3] = number(h.value);
     });
-    if (r != kOk) return r;
+    if (r != kOk || badLine_ > 0) return kBad;
     e.first = static_cast<uint32_t>(x.size());
     e.count = 2;
     x.push_back(c[0]);
@@ -197,7 +206,7 @@ class Reader {
       if (h.code == 5) e.name = out::fixed(h.value, 10);
       else if (h.code == 70) e.closed = (flags(h.value) % 2) != 0;
     });
-    if (r != kOk) return r;
+    if (r != kOk || badLine_ > 0) return kBad;
     e.first = static_cast<uint32_t>(x.size());
     bool hasX = false, hasY = false;
     float vx = 0.0f, vy = 0.0f;
@@ -222,13 +231,14 @@ class Reader {
           y.push_back(vy);
         }
       });
-      if (r != kOk) return r;
+      if (r != kOk || badLine_ > 0) return kBad;
     }
     entities.push_back(std::move(e));
     return kOk;
   }
 
   TextLines lines_;
+  size_t badLine_ = 0;
 };
 
 }  // namespace
@@ -257,6 +267,9 @@ void DXF(int32_t& status, int32_t /*option*/, int32_t& wa) {
     SHWMSG(message);
     return;
   }
+  if (r.passedOver > 0)
+    SHWMSG("WARNING - " + std::to_string(r.passedOver) + " ENTITIES OF OTHER KINDS PASSED OVER");
+  if (r.entities.empty()) SHWMSG("WARNING - NOTHING TAKEN FROM " + textutil::trimmed(name));
   for (const Entity& e : r.entities) {
     if (e.kind != Kind::Point) continue;
     std::string pname = e.name.empty() ? std::string(40, ' ') : e.name;

@@ -43,6 +43,16 @@ std::string textProper() {
 
 bool isNumber() { return WK1COM.COD123 == wk1::Integer || WK1COM.COD123 == wk1::Number; }
 float numberValue() { return WK1COM.COD123 == wk1::Integer ? static_cast<float>(WK1COM.I123) : WK1COM.R123; }
+// A number cell that holds no finite 32-bit real (1e39, inf, nan).
+bool badNumber() { return isNumber() && !std::isfinite(numberValue()); }
+
+// The current cell as the sheet names it: column letters, then row from 1.
+std::string cellName() {
+  const int32_t c = WK1COM.COL123;
+  std::string name = c >= 26 ? std::string(1, static_cast<char>('A' + c / 26 - 1)) : std::string();
+  name += static_cast<char>('A' + c % 26);
+  return name + std::to_string(WK1COM.ROW123 + 1);
+}
 
 // A number in column 0 becomes the label of its value rounded up from .5.
 void numberToName() {
@@ -106,6 +116,7 @@ class Import {
   bool next() {
     WK1REC();
     if (WK1COM.WKERR) return fail(" ERROR READING WK1 FILE");
+    if (badNumber() && WK1COM.COL123 == 0) return fail("INVALID NUMBER IN CELL " + cellName());
     numberToName();
     return true;
   }
@@ -159,6 +170,8 @@ class Import {
         continue;
       }
       if (!point) continue;
+      if (badNumber() && (w.COL123 == lx_ || w.COL123 == ly_ || w.COL123 == lfeat_))
+        return fail("INVALID NUMBER IN CELL " + cellName());
       const float v = numberValue();
       if (w.COL123 == lx_) r.x = v, r.hasX = v != EXECOM.XYMISS;
       if (w.COL123 == ly_) r.y = v, r.hasY = v != EXECOM.XYMISS;
@@ -276,7 +289,11 @@ class Import {
         if (w.ROW123 == 0) return fail("VALUE IN TOP ROW - SHOULD BE DESCRIPTIONS");
         if (op_ == 1 && w.ROW123 == 1) return fail("VALUE IN SECOND ROW - SHOULD BE UNITS");
         if (j >= 1 && j <= natt_ && i >= 1 && i <= nitems_) {
-          const float v = numberValue();
+          float v = numberValue();
+          if (!std::isfinite(v)) {
+            v = EXECOM.RMISS;
+            ++invalid_;
+          }
           values_[static_cast<size_t>(j - 1) * static_cast<size_t>(nitems_) + static_cast<size_t>(i - 1)] = v;
           if (EXECOM.DBGLEV > 3) logLine(fortran::line("(' ATTR ZONE VAL',2I6,F12.3)", {j, i, v}));
         }
@@ -323,13 +340,14 @@ class Import {
     ATTWHD(unit_, wa);
     WACLOS(unit_);
     created_ = false;
+    if (invalid_ > 0) SHWMSG("WARNING - " + std::to_string(invalid_) + " INVALID NUMBER CELLS SET TO MISSING DATA");
     return true;
   }
 
   int32_t op_, u_;
   std::string message_, base_;
   int32_t laddr_ = -1, lx_ = -1, ly_ = -1, lfeat_ = -1;
-  int32_t unit_ = 0, natt_ = 0, nitems_ = 0;
+  int32_t unit_ = 0, natt_ = 0, nitems_ = 0, invalid_ = 0;
   bool created_ = false;
   std::vector<float> values_;
   std::vector<std::string> descs_, units_, names_;

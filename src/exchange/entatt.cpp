@@ -54,6 +54,7 @@ class AttributeImport {
   }
 
   bool body() {
+    if (emptyInput(input_, message_)) return false;
     files::ResolvedPath path = files::resolvePath(input_);
     std::string content;
     if (!path.ok() || !readWholeFile(path.path, content))

@@ -1,13 +1,16 @@
 // ENTCMB: an areas file from its text form (option 1) or out to it (option
-// 2). Option 1 checks counts, order and weights line by line and removes the
-// file it made when one fails; its records carry zone type 0. Option 2
-// writes the text only once every area has been read.
+// 2). Option 1 checks counts, order and weights line by line and drops the
+// file it was making when one fails; its records carry zone type 0. Option
+// 2 writes the text only once every area has been read, and refuses a
+// record with a blank name or no zone.
 #include <cstring>
 #include <fstream>
 #include <string>
 
 #include "common/execom.h"
 #include "common/fortran.h"
+#include "common/hostio.h"
+#include "common/outfile.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "common/tskban.h"
@@ -31,7 +34,7 @@ class AreasFromText {
  public:
   void run() {
     const bool ok = exchange::attemptImport([this] { return body(); }, message_);
-    exchange::endImport(ok, message_, created_, [this] { exchange::removeMadeFile(unit_, output_); });
+    exchange::endImport(ok, message_, created_, [this] { exchange::dropMadeFile(unit_); });
   }
 
  private:
@@ -43,6 +46,7 @@ class AreasFromText {
   bool body() {
     const std::string input(filnam::inputFull(8), filnam::kFull);
     output_ = std::string(filnam::outputFull(24), filnam::kFull);
+    if (exchange::emptyInput(input, message_)) return false;
     files::ResolvedPath path = files::resolvePath(input);
     std::string content;
     if (!path.ok() || !exchange::readWholeFile(path.path, content)) return fail(kReadError);
@@ -115,6 +119,13 @@ void areasToText() {
     text = std::string(CMBCOM.CMBTTL, 80) + "\n" + fortran::formatI(CMBCOM.HDR.NAREAS, 10) + "\n";
     for (int32_t a = 0; a < CMBCOM.HDR.NAREAS; ++a) {
       CMBRAR(unit, wa);
+      // A record the text could not make again is refused.
+      if (textutil::trimmed(name10(CMBCOM.ARNAME)).empty() || CMBCOM.NZONES < 1) {
+        WACLOS(unit);
+        SHWMSG(" INVALID AREA RECORD NO" + fortran::formatI(a + 1, 6) + " IN AREAS FILE");
+        EXECOM.TSKOK = 0;
+        return;
+      }
       text += name10(CMBCOM.ARNAME) + fortran::formatI(CMBCOM.NZONES, 10) + "\n";
       for (int32_t z = 0; z < CMBCOM.NZONES; ++z)
         text += name10(CMBCOM.ZONES[z]) + fortran::formatF(CMBCOM.WEIGHT[z], 10, 5) + "\n";
@@ -127,10 +138,16 @@ void areasToText() {
     return;
   }
   files::ResolvedPath path = files::resolvePath(std::string(filnam::outputFull(8), filnam::kFull));
-  std::ofstream out;
-  if (path.ok()) out.open(path.path, std::ios::binary | std::ios::trunc);
-  if (!out || !(out << text) || !(out.flush())) {
-    SHWMSG("ERROR WRITING DATA FILE");
+  // Built beside the old file, which stays as it was when this fails.
+  int32_t st = path.ok() ? 0 : path.status;
+  if (st == 0) {
+    std::string temp = outfile::start(path.path);
+    st = hostio::writeFile(temp, text);
+    if (st != 0) outfile::abandon(temp);
+    else st = outfile::closed(temp);
+  }
+  if (st != 0) {
+    SHWMSG(wafile::message("ERROR WRITING DATA FILE", path.ok() ? hostio::detail(path.path, st) : path.reason));
     EXECOM.TSKOK = 0;
     return;
   }

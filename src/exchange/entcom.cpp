@@ -123,7 +123,7 @@ class Import {
       if (keep || check) {
         double v = 0;
         float f = 0.0f;
-        bool ok = !overlong && delim::toReal(text_, v);
+        bool ok = !overlong && delim::toReal(text_, v) && !std::isnan(v);
         if (ok) {
           if (v > 1.0E35) f = EXECOM.RMISS;
           else if (v < -static_cast<double>(std::numeric_limits<float>::max())) ok = false;
@@ -184,6 +184,8 @@ class Import {
   }
 
   bool body() {
+    if (emptyInput(job_.data, message_) || (!job_.descriptionsRecord && emptyInput(job_.descriptions, message_)))
+      return false;
     if (!scanDescriptions()) return false;
     const int32_t perPass =
         static_cast<int32_t>(std::max<int64_t>(1, std::min<int64_t>(natt_, delimitedBudget / EXECOM.MAXITM)));

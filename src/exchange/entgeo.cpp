@@ -16,6 +16,7 @@
 #include "files/namlst.h"
 #include "files/wafile.h"
 #include "files/filnam.h"
+#include "exchange/importrun.h"
 #include "exchange/topology.h"
 
 namespace exchange {
@@ -117,7 +118,7 @@ void completeHeader() {
 
 // The shared failure exit: the file is left with an empty, valid header.
 void failure(int32_t unit) {
-  SHWMSG("FAULTY GRAPHIC FILE NOT USABLE");
+  SHWMSG(wafile::withLastFault("FAULTY GRAPHIC FILE NOT USABLE"));
   try {
     initialState();
     closeEmptyRanges();
@@ -171,7 +172,9 @@ void importGeographic(int32_t option, const std::string& input, const std::strin
   try {
     GEOWHD(unit, wa);
     int32_t status = 99;
-    if (reader) reader(status, option, wa);
+    std::string empty;
+    if (reader && option != 2 && emptyInput(input, empty)) SHWMSG(empty);
+    else if (reader) reader(status, option, wa);
     else SHWMSG("PARAM ENTGEO");
     if (status != 0) return failure(unit);
     SHWTTL(1, "SET UP POLY CENTROIDS");

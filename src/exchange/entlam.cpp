@@ -93,7 +93,9 @@ class LammImport {
   }
 
   bool body() {
-    files::ResolvedPath path = files::resolvePath(std::string(filnam::inputFull(8), filnam::kFull));
+    const std::string input(filnam::inputFull(8), filnam::kFull);
+    if (exchange::emptyInput(input, message_)) return false;
+    files::ResolvedPath path = files::resolvePath(input);
     std::string content;
     if (!path.ok() || !exchange::readWholeFile(path.path, content)) return fail(kReadError);
     LineSource source(content);

@@ -10,6 +10,7 @@
 #include "common/prompts.h"
 #include "common/seqfile.h"
 #include "common/tskban.h"
+#include "exchange/importrun.h"
 #include "exchange/stdfields.h"
 #include "exchange/textlines.h"
 #include "files/filnam.h"
@@ -29,6 +30,8 @@ bool fail(const std::string& message) {
 bool importNames(int32_t option) {
   if (option != 1 && option != 2) return fail("PARAM ENTNAM");
   const std::string input = option == 2 ? std::string("TARVO4.TMP") : std::string(filnam::inputFull(8), filnam::kFull);
+  std::string empty;
+  if (exchange::emptyInput(input, empty)) return fail(empty);
   files::ResolvedPath path = files::resolvePath(input);
   std::string content;
   if (!path.ok() || !exchange::readWholeFile(path.path, content)) return fail("ERROR READING START OF DATA FILE");

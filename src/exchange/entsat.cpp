@@ -71,6 +71,7 @@ class SimpleImport {
   bool body() {
     const std::string input =
         option_ == 2 ? std::string("TARVO1.TMP") : std::string(filnam::inputFull(8), filnam::kFull);
+    if (exchange::emptyInput(input, message_)) return false;
     files::ResolvedPath path = files::resolvePath(input);
     std::string content;
     if (!path.ok() || !exchange::readWholeFile(path.path, content)) return fail(kReadError);

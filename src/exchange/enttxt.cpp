@@ -1,6 +1,6 @@
 // ENTTXT: a text attribute file from a text of notes: a title line, then per
 // item a header line ("$" and the name in columns 2-11) and its lines. A
-// failed run removes the file it made.
+// failed run leaves no file: the one it was making is dropped.
 #include <array>
 #include <cstring>
 #include <string>
@@ -29,7 +29,7 @@ class TextImport {
  public:
   void run() {
     const bool ok = exchange::attemptImport([this] { return body(); }, message_);
-    exchange::endImport(ok, message_, created_, [this] { exchange::removeMadeFile(unit_, output_); });
+    exchange::endImport(ok, message_, created_, [this] { exchange::dropMadeFile(unit_); });
   }
 
  private:
@@ -41,6 +41,7 @@ class TextImport {
   bool body() {
     output_ = std::string(filnam::outputFull(26), filnam::kFull);
     const std::string input(filnam::inputFull(8), filnam::kFull);
+    if (exchange::emptyInput(input, message_)) return false;
     files::ResolvedPath path = files::resolvePath(input);
     std::string content;
     if (!path.ok() || !exchange::readWholeFile(path.path, content)) return fail("ERROR READING DATA FILE");

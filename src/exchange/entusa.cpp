@@ -158,7 +158,9 @@ class CensusImport {
 
   bool parameters() {
     SHWTTL(1, "PROCESS PARAMETER FILE");
-    files::ResolvedPath p = files::resolvePath(slot(filnam::inputFull(17), filnam::kFull));
+    const std::string name = slot(filnam::inputFull(17), filnam::kFull);
+    if (exchange::emptyInput(name, message_)) return false;
+    files::ResolvedPath p = files::resolvePath(name);
     std::string content;
     if (!p.ok() || !exchange::readWholeFile(p.path, content)) return fail("INVALID PARAMETER FILE FORMAT");
     exchange::TextLines lines(content);
@@ -261,6 +263,8 @@ class CensusImport {
     std::string name;
     if (!load(0, t, name)) return fail("FIRST STF1A FILE NOT PRESENT");
     if (!header(t, name)) return false;
+    // The zones are counted from this file: its header may not promise more.
+    if (t.header.records > t.records) return fail("STF1A FILE " + prompts::trimmed(name) + " HAS TOO FEW RECORDS");
     const stf1a::Header& h = t.header;
     const Place sumlev = locate(h, "SUMLEV", false, 3, -1), geocomp = locate(h, "GEOCOMP", false, 2, 14),
                 cnty = locate(h, "CNTY", true, 3, -1), tract = locate(h, "TRACTBNA", false, 6, -1),
@@ -381,6 +385,15 @@ class CensusImport {
           for (const std::string& l : fortran::write(fortran::Format("(1X,8G12.5)"), items)) logLine(l);
         }
       }
+    }
+    std::string missing;
+    for (int32_t i = 0; i < nplist_; ++i) {
+      const Param& q = params_[static_cast<size_t>(pidx_[static_cast<size_t>(i)] - 1)];
+      if (!q.given) missing += " " + prompts::trimmed(q.name);
+    }
+    if (!missing.empty()) {
+      const std::string w = "WARNING - FIELDS IN NO STF1A FILE:" + missing;
+      SHWMSG(w.size() > 70 ? w.substr(0, 66) + " ..." : w);
     }
     const int32_t natt = ATTCOM.HDR.NATTR;
     if (natt == 0) return fail("NO ATTRIBUTES EXTRACTED");

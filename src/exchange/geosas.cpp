@@ -15,6 +15,7 @@
 #include "exchange/entgeo.h"
 #include "exchange/exchout.h"
 #include "exchange/getval.h"
+#include "exchange/real32.h"
 #include "exchange/textlines.h"
 #include "files/geofile.h"
 #include "files/stamps.h"
@@ -121,7 +122,9 @@ void GEOSAS(int32_t& status, int32_t option, int32_t& wa) {
   while (lines.next(rec)) {
     if (textutil::trimmed(std::string(rec)).empty()) continue;
     Vertex v;
-    if (!(option == 5 ? fixedColumns(rec, v) : freeFormat(rec, v))) {
+    float fx = 0.0f, fy = 0.0f;
+    if (!(option == 5 ? fixedColumns(rec, v) : freeFormat(rec, v)) || !exchange::real32(v.x, fx) ||
+        !exchange::real32(v.y, fy)) {
       SHWMSG(padded(rec, 49) + "INVALID DATA");
       return;
     }
@@ -138,8 +141,8 @@ void GEOSAS(int32_t& status, int32_t option, int32_t& wa) {
       SHWMSG(" TOO MANY POINTS IN POLYGON NO" + fortran::formatI(GEOCUR.HDR.NFAST + 1, 8));
       return;
     }
-    px.push_back(static_cast<float>(v.x));
-    py.push_back(static_cast<float>(v.y));
+    px.push_back(fx);
+    py.push_back(fy);
   }
   if (!finish()) return;
   if (!w.zoneNames()) return;

@@ -1,6 +1,9 @@
 #include "exchange/getval.h"
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -10,6 +13,7 @@
 #include "common/execom.h"
 #include "common/fortran.h"
 #include "common/seqfile.h"
+#include "exchange/textlines.h"
 
 namespace delim {
 
@@ -161,6 +165,8 @@ bool openStream(int32_t unit, const std::string& path) {
   auto s = std::make_unique<Stream>();
   s->file = f;
   s->buf.resize(kBuffer);
+  if (s->fill())
+    s->pos = exchange::byteOrderMark(std::string_view(reinterpret_cast<const char*>(s->buf.data()), s->len));
   streams()[unit] = std::move(s);
   return true;
 }
@@ -168,6 +174,7 @@ bool openStream(int32_t unit, const std::string& path) {
 void openBytes(int32_t unit, std::string_view bytes) {
   closeStream(unit);
   auto s = std::make_unique<Stream>();
+  bytes.remove_prefix(exchange::byteOrderMark(bytes));
   s->buf.assign(bytes.begin(), bytes.end());
   s->len = s->buf.size();
   streams()[unit] = std::move(s);
@@ -198,6 +205,22 @@ bool readString(int32_t unit, char delimiter, std::string& text, bool& eof, bool
   return got;
 }
 
+namespace {
+
+// Infinity and NaN as list-directed input writes them, in any case.
+bool special(std::string_view text, double& v) {
+  std::string t;
+  for (char c : text) t += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const bool minus = !t.empty() && t[0] == '-';
+  if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.erase(0, 1);
+  if (t == "INF" || t == "INFINITY") v = minus ? -HUGE_VAL : HUGE_VAL;
+  else if (t == "NAN") v = std::nan("");
+  else return false;
+  return true;
+}
+
+}  // namespace
+
 bool toReal(std::string_view text, double& v) {
   // The plain forms straight; anything else (D exponents, r*v, an exponent
   // without its letter) as the list-directed reader takes it.
@@ -216,9 +239,16 @@ bool toReal(std::string_view text, double& v) {
         v = r;
         return true;
       }
+      // Beyond the range of a double: an infinity of its sign (or 0), which
+      // the callers refuse or take as missing.
+      if (ec == std::errc::result_out_of_range && p == t.data() + t.size()) {
+        v = std::strtod(std::string(text).c_str(), nullptr);
+        return true;
+      }
     }
   }
   double r = 0;
+  if (special(text, v)) return true;
   if (fortran::readList(text, {&r}) != fortran::kOk) return false;
   v = r;
   return true;

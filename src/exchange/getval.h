@@ -14,7 +14,8 @@
 namespace delim {
 
 // Opens the host file PATH on UNIT for reading; false when it cannot be
-// opened. A unit already open is closed first.
+// opened. A unit already open is closed first. A UTF-8 byte-order mark at
+// the start of the file (or of BYTES below) is passed over.
 bool openStream(int32_t unit, const std::string& path);
 // UNIT reads a copy of BYTES (tests, fuzzing).
 void openBytes(int32_t unit, std::string_view bytes);
@@ -38,7 +39,9 @@ bool readValue(int32_t unit, char delimiter, std::string& value, bool& eof, bool
 bool readString(int32_t unit, char delimiter, std::string& text, bool& eof, bool& eor);
 
 // A value text read as list-directed input reads it; false when it does
-// not convert.
+// not convert. A number beyond the range of a double, and Inf, Infinity
+// and NaN in any case, read as infinities (or 0 below the range) and NaN,
+// which the callers refuse or take as missing.
 bool toReal(std::string_view text, double& value);
 
 }  // namespace delim

@@ -13,6 +13,7 @@
 #include "exchange/entgeo.h"
 #include "exchange/exchout.h"
 #include "exchange/getval.h"
+#include "exchange/real32.h"
 #include "files/geofile.h"
 #include "files/pathres.h"
 #include "files/stamps.h"
@@ -80,9 +81,9 @@ void IDRISI(int32_t& status, int32_t option, int32_t& wa) {
     for (int32_t i = 0; i < 2 * n && message.empty(); ++i) {
       double d = 0.0;
       // A record cut short by the end of the file does not read.
-      if (eof || !delim::readValue(unit, ',', v, eof, eor, overlong) || overlong || !delim::toReal(v, d))
+      if (eof || !delim::readValue(unit, ',', v, eof, eor, overlong) || overlong || !delim::toReal(v, d) ||
+          !exchange::real32(d, (i % 2 == 0 ? x : y)[static_cast<size_t>(i / 2)]))
         message = "INVALID DATA " + label;
-      else (i % 2 == 0 ? x : y)[static_cast<size_t>(i / 2)] = static_cast<float>(d);
     }
     if (!message.empty()) break;
     if (EXECOM.DBGLEV > 3) {

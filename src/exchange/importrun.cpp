@@ -9,6 +9,7 @@
 #include "common/seqfile.h"
 #include "files/attfile.h"
 #include "files/pathres.h"
+#include "files/textutil.h"
 #include "files/wafile.h"
 
 namespace exchange {
@@ -34,16 +35,16 @@ void endImport(bool ok, const std::string& message, bool made, const std::functi
   EXECOM.TSKOK = 0;
 }
 
-void removeMadeFile(int32_t unit, const std::string& output) {
-  try {
-    WACLOS(unit);
-  } catch (const WaError& e) {
-    logLine(std::string(" ") + e.what());
-  }
-  files::ResolvedPath path = files::resolvePath(output);
+bool emptyInput(const std::string& name, std::string& message) {
+  files::ResolvedPath path = files::resolvePath(name);
   std::error_code ec;
-  if (path.ok()) std::filesystem::remove(path.path, ec);
+  if (!path.ok() || !std::filesystem::is_regular_file(path.path, ec)) return false;
+  if (std::filesystem::file_size(path.path, ec) != 0 || ec) return false;
+  message = "INPUT FILE " + textutil::trimmed(name) + " IS EMPTY";
+  return true;
 }
+
+void dropMadeFile(int32_t unit) { wafile::abandon(unit); }
 
 void newAttributeFile(const std::string& output, int32_t& unit, bool& made) {
   unit = EXECOM.LUNDAT[0];

@@ -15,13 +15,17 @@ namespace exchange {
 // TEXTFAULT as MESSAGE when it is given), so the failed run's clean-up runs.
 bool attemptImport(const std::function<bool()>& body, std::string& message, const std::string& textFault = "");
 
+// True, with "INPUT FILE name IS EMPTY" as MESSAGE, when the file NAME (a
+// program file name) is there and holds no byte.
+bool emptyInput(const std::string& name, std::string& message);
+
 // The task done when OK; otherwise MESSAGE shown, then, where the run made
 // its file, UNDO done, and the task failed.
 void endImport(bool ok, const std::string& message, bool made, const std::function<void()>& undo);
 
-// The file OUTPUT a failed run made on UNIT closed, a fault of the close only
-// logged, and removed.
-void removeMadeFile(int32_t unit, const std::string& output);
+// The file a failed run was making on UNIT dropped: the unit closed and
+// nothing put in place, so that a file it would replace stays as it was.
+void dropMadeFile(int32_t unit);
 
 // A new attribute file OUTPUT made on the first data unit (UNIT), MADE set
 // once it is open, and a header with a blank title, no items and no

@@ -1,8 +1,10 @@
 // MAPINF: a MapInfo interchange file (MIF), with its data file (MID) for
 // option 71 or alone for option 72. Points and CENTER clauses become sites,
 // REGION polygons fast polygons and LINE and PLINE objects segments, in
-// three passes over the MIF; every object keyword takes one MID row in
-// every pass, so that objects and rows stay in step.
+// three passes over the MIF; every object keyword (the first token of a
+// line) takes one MID row in every pass, so that objects and rows stay in
+// step. Multipoint and Collection objects take their row and are passed
+// over.
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -18,6 +20,8 @@
 #include "exchange/entgeo.h"
 #include "exchange/exchout.h"
 #include "exchange/getval.h"
+#include "exchange/importrun.h"
+#include "exchange/real32.h"
 #include "files/filnam.h"
 #include "files/geofile.h"
 #include "files/stamps.h"
@@ -38,7 +42,9 @@ class Tokens {
   void rewind() { p_ = 0; }
   bool next(std::string_view& tok) {
     const size_t n = t_.size();
-    while (p_ < n && sep(t_[p_])) ++p_;
+    lineStart_ = p_ == 0;
+    for (; p_ < n && sep(t_[p_]); ++p_)
+      if (t_[p_] == '\n' || t_[p_] == '\r') lineStart_ = true;
     if (p_ >= n) return false;
     const size_t b = p_;
     if (t_[p_] == '"') {
@@ -52,10 +58,14 @@ class Tokens {
     return true;
   }
 
+  // The token last read is the first of its line.
+  bool lineStart() const { return lineStart_; }
+
  private:
   static bool sep(char c) { return c == ' ' || static_cast<unsigned char>(c) < 20; }
   std::string_view t_;
   size_t p_ = 0;
+  bool lineStart_ = false;
 };
 
 bool is(std::string_view tok, std::string_view key) {
@@ -157,6 +167,9 @@ class Reader {
     row_ = 0;
     name_ = mid_ ? std::string(20, ' ') : out::fixed("NOT-DEFINED", 20);
     while (tok_.next(t)) {
+      // An object keyword counts only as the first token of its line, so
+      // that clauses such as a label's "Line Arrow" are never objects.
+      if (!tok_.lineStart() && !is(t, "CENTER")) continue;
       if (is(t, "POINT")) {
         if (!object(message)) return false;
         if (kind == 1) {
@@ -187,6 +200,11 @@ class Reader {
       } else if (is(t, "REGION")) {
         if (!object(message)) return false;
         if (kind == 2 && !region(message)) return false;
+      } else if (is(t, "MULTIPOINT") || is(t, "COLLECTION")) {
+        // Taken as one object each and passed over.
+        const bool multi = is(t, "MULTIPOINT");
+        if (!object(message) || !(multi ? skipPart(t, message) : skipCollection(message))) return false;
+        if (kind == 1) ++(multi ? multipoints : collections);
       } else if (is(t, "NONE") || is(t, "ARC") || is(t, "TEXT") || is(t, "RECT") || is(t, "ROUNDRECT") ||
                  is(t, "ELLIPSE")) {
         if (!object(message)) return false;
@@ -195,11 +213,20 @@ class Reader {
     return true;
   }
 
+  // The warning that explains objects left out; empty when there were none.
+  std::string passedOver() const {
+    std::string w;
+    if (multipoints > 0) w += " " + std::to_string(multipoints) + " MULTIPOINT";
+    if (collections > 0) w += std::string(w.empty() ? "" : ",") + " " + std::to_string(collections) + " COLLECTION";
+    return w.empty() ? w : "WARNING - MIF OBJECTS PASSED OVER:" + w;
+  }
+
   void setMid(std::vector<std::string> names) { rows_ = std::move(names); }
 
   int32_t columns = -1;
   char delimiter = '\t';
   bool dropped = false;
+  int32_t multipoints = 0, collections = 0;
 
  private:
   static bool fail(std::string& message, std::string m) {
@@ -230,8 +257,8 @@ class Reader {
       for (int k = 0; k < 2; ++k) {
         double v = 0.0;
         if (!tok_.next(t)) return fail(message, "INVALID DATA EOF");
-        if (!delim::toReal(t, v)) return fail(message, "INVALID DATA " + std::string(t));
-        (k == 0 ? x_ : y_)[static_cast<size_t>(i)] = static_cast<float>(v);
+        if (!delim::toReal(t, v) || !real32(v, (k == 0 ? x_ : y_)[static_cast<size_t>(i)]))
+          return fail(message, "INVALID DATA " + std::string(t));
       }
     }
     if (EXECOM.DBGLEV > 3) {
@@ -241,7 +268,44 @@ class Reader {
     return true;
   }
 
-  bool region(std::string& message) {
+  // The K parts of a collection (regions, polylines, multipoints), read
+  // and dropped.
+  bool skipCollection(std::string& message) {
+    std::string_view t;
+    int32_t k = 0;
+    if (!tok_.next(t) || fortran::readInt(t.substr(0, 10), k) != fortran::kOk || k < 0)
+      return fail(message, "ILLEGAL NUMBER OF OBJECTS IN COLLECTION " + std::string(t));
+    for (int32_t p = 0; p < k;) {
+      if (!tok_.next(t)) return true;
+      if (!tok_.lineStart() || !(is(t, "REGION") || is(t, "PLINE") || is(t, "MULTIPOINT"))) continue;
+      if (!skipPart(t, message)) return false;
+      ++p;
+    }
+    return true;
+  }
+
+  // One part of KIND read and dropped: a region's polygons, a polyline's
+  // sections or a multipoint's pairs.
+  bool skipPart(std::string_view kind, std::string& message) {
+    if (is(kind, "REGION")) return region(message, false);
+    std::string_view t;
+    int32_t sections = 1, n = 0;
+    if (!tok_.next(t)) return fail(message, "ILLEGAL NUMBER OF VERTICES EOF");
+    if (is(kind, "PLINE") && is(t, "MULTIPLE")) {
+      if (fortran::readInt(tok_.next(t) ? t.substr(0, 10) : std::string_view(), sections) != fortran::kOk ||
+          sections < 1 || !tok_.next(t))
+        return fail(message, "ILLEGAL NUMBER OF VERTICES " + std::string(t));
+    }
+    for (int32_t s = 0; s < sections; ++s) {
+      if (s > 0 && !tok_.next(t)) return fail(message, "ILLEGAL NUMBER OF VERTICES EOF");
+      if (fortran::readInt(t.substr(0, 10), n) != fortran::kOk || n < 1)
+        return fail(message, "ILLEGAL NUMBER OF VERTICES " + std::string(t));
+      if (!readPoints(n, t, message)) return false;
+    }
+    return true;
+  }
+
+  bool region(std::string& message, bool take = true) {
     std::string_view t;
     int32_t k = 0;
     if (!tok_.next(t) || fortran::readInt(t.substr(0, 10), k) != fortran::kOk || k < 1)
@@ -269,6 +333,7 @@ class Reader {
         y_[n] = y_[0];
         ++n;
       }
+      if (!take) continue;
       bool lost = false;
       n = out::thin(x_.data(), y_.data(), n, lost);
       dropped = dropped || lost;
@@ -317,6 +382,10 @@ void MAPINF(int32_t& status, int32_t option, int32_t& wa) {
   if (option == 71) {
     const std::string midName(filnam::inputFull(17), filnam::kFull);
     std::string mid;
+    if (exchange::emptyInput(midName, message)) {
+      SHWMSG(message);
+      return;
+    }
     if (!out::readInput(midName, mid)) {
       SHWMSG("CANNOT OPEN INPUT FILE " + textutil::trimmed(midName));
       return;
@@ -337,5 +406,6 @@ void MAPINF(int32_t& status, int32_t option, int32_t& wa) {
   w.windows();
   w.setWindow();
   if (r.dropped) SHWMSG("WARNING - EXCESSIVE POINTS IN POLYGONS DROPPED");
+  if (!r.passedOver().empty()) SHWMSG(r.passedOver());
   status = 0;
 }

@@ -20,7 +20,9 @@ bool readWholeFile(const std::string& hostPath, std::string& text) {
   std::ifstream in(hostPath, std::ios::binary);
   if (!in) return false;
   text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  if (in.bad()) return false;
+  text.erase(0, byteOrderMark(text));
+  return true;
 }
 
 std::string fieldText(std::string_view line, size_t col, size_t width) {

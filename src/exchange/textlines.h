@@ -57,7 +57,11 @@ class TextLines {
   size_t number_ = 0;
 };
 
-// Reads a whole host file into TEXT; false when it cannot be read.
+// The length of the UTF-8 byte-order mark that TEXT starts with: 3 or 0.
+inline size_t byteOrderMark(std::string_view text) { return text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0; }
+
+// Reads a whole host file into TEXT, a byte-order mark at its start passed
+// over; false when it cannot be read.
 bool readWholeFile(const std::string& hostPath, std::string& text);
 
 }  // namespace exchange

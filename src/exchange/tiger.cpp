@@ -31,7 +31,7 @@ struct Line {
 };
 
 struct Failed {
-  const char* message;
+  std::string message;
 };
 
 // The names of the files of record types 1, 2, 3 and 7: the character after
@@ -131,18 +131,24 @@ class Reader {
 
   static std::string tlidOf(std::string_view r) { return padded(field(r, 6, 10), 10); }
 
-  static void ends(std::string_view r, Line& l) {
+  // The message of a record at fault, with its number N (from 1).
+  static Failed inRecord(const char* message, size_t n) {
+    return Failed{std::string(message) + " IN RECORD " + std::to_string(n)};
+  }
+
+  static void ends(std::string_view r, size_t n, Line& l) {
+    if (!present(r, 220)) throw inRecord("INVALID ENDPOINTS", n);
     if (!readReal(field(r, 191, 10), 6, l.from[0]) || !readReal(field(r, 201, 9), 6, l.from[1]) ||
         !readReal(field(r, 210, 10), 6, l.to[0]) || !readReal(field(r, 220, 9), 6, l.to[1]))
       throw Failed{"INVALID ENDPOINTS"};
   }
 
-  static Line fromTypeOne(std::string_view r) {
+  static Line fromTypeOne(std::string_view r, size_t n) {
     Line l;
     l.tlid = tlidOf(r);
     l.feature = padded(field(r, 20, 30), 30);
     if (!featureCode(padded(field(r, 56, 3), 3), l.code)) throw Failed{"INVALID FEATURE CODE"};
-    ends(r, l);
+    ends(r, n, l);
     return l;
   }
 
@@ -153,7 +159,9 @@ class Reader {
 
   void boundaries() {
     SHWTTL(1, "EXTRACT LEFT & RIGHT NAMES & ENDPOINTS");
+    size_t n = 0;
     for (std::string_view r : records(0, true)) {
+      ++n;
       auto f = [&](size_t c, size_t w) { return padded(field(r, c, w), w); };
       std::string left, right;
       switch (sub_) {
@@ -162,7 +170,7 @@ class Reader {
         case 12: left = f(171, 6) + f(183, 4); right = f(177, 6) + f(187, 4); break;
         default: left = f(107, 5); right = f(112, 5); break;
       }
-      Line l = fromTypeOne(r);
+      Line l = fromTypeOne(r, n);
       l.left = zoneName(left);
       l.right = zoneName(right);
       if (l.left == l.right) continue;
@@ -201,11 +209,13 @@ class Reader {
     SHWTTL(1, "EXTRACT FOR FEATURE CODE RANGE");
     askRange();
     const int32_t first = MAPCOM.OVLCUR.FCFRST, last = MAPCOM.OVLCUR.FCLAST;
+    size_t n = 0;
     for (std::string_view r : records(0, false)) {
+      ++n;
       int32_t code = 0;
       if (!featureCode(padded(field(r, 56, 3), 3), code)) throw Failed{"INVALID FEATURE CODE"};
       if (code < first || code > last) continue;
-      Line l = fromTypeOne(r);
+      Line l = fromTypeOne(r, n);
       l.left = l.right = padded("OUTSIDE", 10);
       keep(std::move(l));
     }
@@ -216,10 +226,13 @@ class Reader {
     SHWTTL(1, "EXTRACT LANDMARKS FROM RECORD TYPE 7");
     askRange();
     const int32_t first = MAPCOM.OVLCUR.FCFRST, last = MAPCOM.OVLCUR.FCLAST;
+    size_t n = 0;
     for (std::string_view r : records(3, true)) {
+      ++n;
       Line l;
       if (!featureCode(padded(field(r, 22, 3), 3), l.code)) throw Failed{"INVALID FEATURE CODE"};
       if (l.code < first || l.code > last) continue;
+      if (!present(r, 65)) throw inRecord("INVALID ENDPOINTS", n);
       if (!readReal(field(r, 55, 10), 6, l.from[0]) || !readReal(field(r, 65, 9), 6, l.from[1]))
         throw Failed{"INVALID ENDPOINTS"};
       if (l.from[0] == 0.0f || l.from[1] == 0.0f) continue;
@@ -235,23 +248,29 @@ class Reader {
 
   void endPoints() {
     SHWTTL(1, "EXTRACT END POINTS");
+    size_t n = 0;
     for (std::string_view r : records(0, false)) {
+      ++n;
       auto it = index_.find(tlidOf(r));
       if (it == index_.end()) continue;
       Line& l = lines_[it->second];
-      ends(r, l);
+      ends(r, n, l);
       l.feature = padded(field(r, 20, 30), 30);
     }
   }
 
   void shapePoints() {
     SHWTTL(1, "EXTRACT SHAPE VERTICES");
+    size_t n = 0;
     for (std::string_view r : records(1, true)) {
+      ++n;
       auto it = index_.find(tlidOf(r));
       if (it == index_.end()) continue;
       Line& l = lines_[it->second];
       for (size_t k = 0; k < 10; ++k) {
         float x = 0.0f, y = 0.0f;
+        // A pair cut after its longitude has lost its latitude.
+        if (present(r, 19 + 19 * k) && !present(r, 29 + 19 * k)) throw inRecord("INVALID SHAPE RECORD", n);
         if (!readReal(field(r, 19 + 19 * k, 10), 6, x) || !readReal(field(r, 29 + 19 * k, 9), 6, y))
           throw Failed{"INVALID SHAPE RECORD"};
         if (x == 0.0f) continue;

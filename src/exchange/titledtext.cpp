@@ -4,6 +4,8 @@
 #include "common/fortran.h"
 #include "common/prompts.h"
 #include "common/tskban.h"
+#include "exchange/importrun.h"
+#include "exchange/textlines.h"
 #include "files/pathres.h"
 #include "graphics/wholefile.h"
 
@@ -12,8 +14,20 @@ namespace exchange {
 bool startTitledText(const std::string& code, const std::string& stepTitle, std::ifstream& in, std::string& title) {
   TSKBAN(code);
   SHWTTL(0, stepTitle);
-  files::ResolvedPath path = files::resolvePath(graphics::inputName(8));
-  if (path.ok()) in.open(path.path);
+  const std::string name = graphics::inputName(8);
+  std::string empty;
+  if (emptyInput(name, empty)) {
+    SHWMSG(empty);
+    EXECOM.TSKOK = 0;
+    return false;
+  }
+  files::ResolvedPath path = files::resolvePath(name);
+  if (path.ok()) in.open(path.path, std::ios::binary);
+  char mark[3] = {};
+  if (in.is_open() && !(in.read(mark, 3) && byteOrderMark(std::string_view(mark, 3)) == 3)) {
+    in.clear();
+    in.seekg(0);
+  }
   fortran::StreamSource source(in);
   title.assign(80, ' ');
   int status = fortran::kEnd;

@@ -32,6 +32,10 @@ inline std::string_view field(std::string_view line, size_t first, size_t width)
   return line.substr(first - 1, std::min(width, line.size() - first + 1));
 }
 
+// The field starting at column FIRST has at least one column in LINE. A
+// field the record needs that is wholly missing does not read as blank.
+inline bool present(std::string_view line, size_t first) { return first >= 1 && first <= line.size(); }
+
 // TEXT cut or blank-padded to N characters.
 inline std::string padded(std::string_view text, size_t n) {
   std::string s(text.substr(0, std::min(n, text.size())));

@@ -2,11 +2,16 @@
 // 16-bit little-endian and signed, numbers IEEE 754 doubles.
 #include "exchange/wk1lib.h"
 
+#include <unistd.h>
+
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "common/execom.h"
 #include "common/fortran.h"
+#include "common/hostio.h"
 #include "common/outfile.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
@@ -239,7 +244,9 @@ void WK1OPN(int32_t unit, const std::string& name, const std::string& status) {
   // Shipped files are never written.
   if (p.ok() && !files::isSystemFile(name)) {
     temp = outfile::start(p.path);
-    file = std::fopen(temp.c_str(), "wb");
+    int fd = hostio::createFresh(temp);
+    file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (fd >= 0 && file == nullptr) ::close(fd);
     if (file == nullptr) outfile::abandon(temp);
   }
   if (file != nullptr) std::setvbuf(file, buffer, _IOFBF, sizeof buffer);
@@ -369,7 +376,10 @@ void WK1RR(float& v) {
   for (int k = 7; k >= 0; --k) u = (u << 8) | bytes[k];
   double d;
   std::memcpy(&d, &u, 8);
-  v = static_cast<float>(d);
+  // Beyond the 32-bit range the value is an infinity of its sign.
+  constexpr double top = std::numeric_limits<float>::max();
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  v = std::isnan(d) || std::fabs(d) <= top ? static_cast<float>(d) : d > 0 ? inf : -inf;
 }
 
 void WK1WB(char c) {

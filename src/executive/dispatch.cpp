@@ -67,18 +67,28 @@ void DOTASK(const std::string& code, int32_t opcode) {
   }
   // The whole files the command writes take their names when it succeeds.
   outfile::TaskScope outputs;
+  wafile::withLastFault("");  // an earlier command's fault is not this one's
   // A failure of the file layer on a user's file fails the command only.
   try {
     int32_t op = opcode;
     run(op);
   } catch (const WaError& e) {
     logLine(std::string(" ") + e.what());
-    SHWMSG(e.what());
+    SHWMSG(wafile::message(e));
     EXECOM.TSKOK = 0;
   } catch (const std::exception& e) {
     logLine(std::string(" ") + e.what());
     SHWMSG(e.what());
     EXECOM.TSKOK = 0;
+  }
+  // A text file whose writes failed fails its command and is not kept; the
+  // output file's failure is told once.
+  std::string why;
+  bool fails = false;
+  if (seq::takeFailure(why, fails)) {
+    logLine(" CANNOT WRITE " + why);
+    SHWMSG("CANNOT WRITE " + why);
+    if (fails) EXECOM.TSKOK = 0;
   }
   outputs.settle(EXECOM.TSKOK != 0);
   if (EXECOM.TSKOK != 0) {

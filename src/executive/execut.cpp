@@ -4,9 +4,12 @@
 // entry decides from the user's pick which node comes next.
 #include "executive/execut.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +17,7 @@
 #include "common/execom.h"
 #include "common/exstat.h"
 #include "common/fortran.h"
+#include "common/hostio.h"
 #include "common/prompts.h"
 #include "common/runctl.h"
 #include "common/seqfile.h"
@@ -21,6 +25,7 @@
 #include "executive/menufile.h"
 #include "files/pathres.h"
 #include "files/wafile.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -391,7 +396,7 @@ bool decide(const Entry& e) {
     writeBack();
     X.WABACK = X.WATHIS;
     if (v.waretn > 0) X.WATHIS = v.waretn;
-    X.CURTTL = v.text;
+    X.CURTTL = pad(shell::unmarked(v.text), 60);
     X.IWD = v.watran;
     return true;
   }
@@ -567,12 +572,39 @@ bool soundMenuFile(const std::string& path) {
   }
 }
 
+// A start-up the run cannot go on from: the line goes to the output file,
+// standard error and a message, and the run ends.
+[[noreturn]] void cannotStart(const WaError& e, const std::string& what) {
+  std::string why = what + ": " + (e.detail.empty() ? hostio::reason(e.status > 0 ? e.status : ENOENT) : e.detail);
+  logLine(std::string(" ") + e.what());
+  logLine(" " + why);
+  seq::write(0, std::string(program_invocation_short_name) + ": " + why);
+  // A long directory gives way to the reason in the message.
+  SHWMSG(why.size() <= 70 ? why : "..." + why.substr(why.size() - 67));
+  throw StopRun{1};
+}
+
+std::string workingDirectory() {
+  std::error_code ec;
+  std::string here = std::filesystem::current_path(ec).string();
+  if (!ec) return here;
+  const char* pwd = std::getenv("PWD");
+  return pwd && *pwd ? std::string(pwd) : std::string("the working directory");
+}
+
 // S1-S3: the output file, the checkpoint and the menu file.
 void openFiles() {
   seq::close(EXECOM.LUNLOG);
-  seq::open(EXECOM.LUNLOG, "TARVO.OUT", seq::Mode::InPlace);
+  // The run goes on without its output file when that cannot be made.
+  bool logged = seq::open(EXECOM.LUNLOG, "TARVO.OUT", seq::Mode::InPlace);
+  if (!logged && seq::openStatus() != ENOENT && seq::openStatus() != EACCES && seq::openStatus() != EROFS)
+    SHWMSG("CANNOT WRITE " + hostio::detail("TARVO.OUT", seq::openStatus()));
   WACLOS(EXECOM.LUNSAV);
-  WAOPEN(EXECOM.LUNSAV, "SAVE.TMP", 0);
+  try {
+    WAOPEN(EXECOM.LUNSAV, "SAVE.TMP", 0);
+  } catch (const WaError& e) {
+    cannotStart(e, "CANNOT WORK IN " + workingDirectory());
+  }
   WACLOS(unit());
   files::ResolvedPath here = files::resolvePath("TARVO.MEN");
   std::error_code ec;
@@ -591,7 +623,16 @@ void openFiles() {
     SHWMSG(m);
   }
   // The shipped menu file is never written: its write-backs last the run.
-  WAOPEN(unit(), "\\TARVO\\TARVO.MEN", 3);
+  try {
+    WAOPEN(unit(), "\\TARVO\\TARVO.MEN", 3);
+  } catch (const WaError& e) {
+    std::string sys = files::systemDirectory();
+    struct stat st;
+    if (sys.empty()) cannotStart(e, "NO SYSTEM DIRECTORY (TARVO_SYSDIR)");
+    int err = ::stat(sys.c_str(), &st) != 0 ? errno : S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    if (err != 0) cannotStart(WaError(e.what(), err, hostio::reason(err)), "SYSTEM DIRECTORY " + sys);
+    cannotStart(WaError(e.what(), e.status, hostio::reason(e.status > 0 ? e.status : ENOENT)), "NO TARVO.MEN IN " + sys);
+  }
 }
 
 void startUp(Entry& e) {

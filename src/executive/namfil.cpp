@@ -196,7 +196,9 @@ bool accept(int32_t option) {
       return ASKYN("FILE EXISTS - DO YOU WANT TO REPLACE IT [Y/N]: ", yes) == 1 ? true : fail();
     }
     if (there) return true;
-    SHWMSG(" FILE " + field(base, filnam::kBase) + "NOT FOUND");
+    // A name the resolver refuses (a drive not mapped) says why.
+    files::ResolvedPath where = files::resolvePath(field(full, filnam::kFull));
+    SHWMSG(where.ok() ? " FILE " + field(base, filnam::kBase) + "NOT FOUND" : where.reason);
     std::memset(base, ' ', filnam::kBase);
   }
 }

@@ -21,6 +21,7 @@
 #include "common/mapcom.h"
 #include "common/reglst.h"
 #include "common/prompts.h"
+#include "common/seqfile.h"
 #include "common/tskban.h"
 #include "files/dumps.h"
 #include "files/filnam.h"
@@ -48,7 +49,17 @@ struct Span {
 };
 std::vector<Span> keptChars, buildingChars;
 int32_t keptHighWater = -1;  // the file's high-water mark once the kept words were written
+// "SAVE.TMP" failed to take the kept words: only the memory holds them, until
+// a checkpoint reaches the file whole again.
+bool onlyInMemory = false;
 bool toMemory = false;
+
+// The checkpoint just built becomes the kept one.
+void keepBuilt() {
+  std::swap(kept, building);
+  std::swap(keptChars, buildingChars);
+  keptWords = buildingWords;
+}
 
 void moveWords(int32_t* a, int32_t n) {
   if (n <= 0) return;
@@ -518,8 +529,9 @@ void SAVMAP(int32_t& option) {
     }
     // The kept words stand for the file only while nothing else wrote it
     // (a new run makes a new scratch file).
-    const bool keptIsFile = keptWords > 0 && wafile::highWaterMark(EXECOM.LUNSAV) == keptHighWater;
-    toMemory = op == 1 || (op == 2 && keptIsFile);
+    const bool keptIsFile =
+        keptWords > 0 && !onlyInMemory && wafile::highWaterMark(EXECOM.LUNSAV) == keptHighWater;
+    toMemory = op == 1 || (op == 2 && (keptIsFile || (onlyInMemory && keptWords > 0)));
     if (op == 1) buildingWords = 0, buildingChars.clear();
     if (writing) {
       moveBlocks(live());
@@ -542,10 +554,9 @@ void SAVMAP(int32_t& option) {
           int32_t wa = static_cast<int32_t>(at) + 1;
           WAPUTI(EXECOM.LUNSAV, record, static_cast<int32_t>(n), wa);
         }
-        std::swap(kept, building);
-        std::swap(keptChars, buildingChars);
-        keptWords = buildingWords;
+        keepBuilt();
         keptHighWater = wafile::highWaterMark(EXECOM.LUNSAV);
+        onlyInMemory = false;
       }
     } else if (toMemory) {
       // The kept words are the ones this run wrote: they go straight back.
@@ -563,12 +574,21 @@ void SAVMAP(int32_t& option) {
     else SHWMSG("SAVED MAP FILE CORRUPT: " + c.what);
   } catch (const WaError& e) {
     toMemory = false;
-    if (op == 1) keptWords = 0;  // the file may hold part of the new words
-    // The checkpoint failing ends the run (the executive's affair); a short
-    // saved map is read past its end, and nothing has been taken from it.
-    if (op <= 2) throw;
-    ok = false;
-    SHWMSG(writing ? std::string(e.what()) : "SAVED MAP FILE TRUNCATED");
+    if (op == 1 && buildingWords > 0 && e.status > 0) {
+      // The host would not take the new checkpoint (a full disk): it is
+      // kept in memory, restores read it from there, and the run goes on.
+      if (!onlyInMemory) SHWMSG(wafile::message("CHECKPOINT KEPT IN MEMORY", e));
+      logLine(std::string(" ") + e.what());
+      keepBuilt();
+      onlyInMemory = true;
+    } else {
+      if (op == 1) keptWords = 0;  // the file may hold part of the new words
+      // A restore that fails ends the run (the executive's affair); a short
+      // saved map is read past its end, and nothing has been taken from it.
+      if (op <= 2) throw;
+      ok = false;
+      SHWMSG(writing ? wafile::message(e) : "SAVED MAP FILE TRUNCATED");
+    }
   }
   toMemory = false;
   if (wafile::isOpen(unit)) WACLOS(unit);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/fortran.h"
+#include "common/hostio.h"
 #include "common/outfile.h"
 #include "files/pathres.h"
 
@@ -91,8 +92,16 @@ void fromDisk(int32_t* w, int32_t n) { toDisk(w, n); }
 // Fortran-style right-justified integer field, asterisks when it does not fit.
 std::string intField(int64_t v, int width) { return fortran::formatI(v, width); }
 
-WaError transferError(int32_t st, int32_t unit) {
-  return WaError(" WARW - IO ERROR NO" + intField(st, 10) + " ON LUN" + intField(unit, 4), st);
+// The file and the system's reason, for a status the host gave; the last
+// one is kept for the commands' own failure messages.
+std::string lastDetail;
+std::string hostDetail(const std::string& name, int32_t st) {
+  if (st <= 0 || name.empty()) return std::string();
+  return lastDetail = hostio::detail(name, st);
+}
+
+WaError transferError(int32_t st, int32_t unit, const std::string& name = {}) {
+  return WaError(" WARW - IO ERROR NO" + intField(st, 10) + " ON LUN" + intField(unit, 4), st, hostDetail(name, st));
 }
 
 // The file's own name without its directories.
@@ -114,19 +123,7 @@ std::string nameField(const std::string& name) {
 }
 
 int32_t writeAll(int fd, const void* data, size_t bytes, off_t offset) {
-  const char* p = static_cast<const char*>(data);
-  while (bytes > 0) {
-    ssize_t k = pwrite(fd, p, bytes, offset);
-    if (k < 0) {
-      if (errno == EINTR) continue;
-      return errno ? errno : EIO;
-    }
-    if (k == 0) return EIO;
-    p += k;
-    bytes -= static_cast<size_t>(k);
-    offset += k;
-  }
-  return 0;
+  return hostio::writeAll(fd, data, bytes, offset);
 }
 
 // Reads up to BYTES; returns the count read, or -errno.
@@ -320,7 +317,7 @@ void transferOrThrow(int32_t unit, void* data, int32_t n, int32_t& wa, bool writ
     if (s && (st == kShortRecord || (st == kAboveHigh && existing && !write))) {
       throw damagedError(s->name, "WARW - IO ERROR NO " + std::to_string(st) + " ON LUN " + std::to_string(unit), st);
     }
-    throw transferError(st, unit);
+    throw transferError(st, unit, s ? s->name : std::string());
   }
   if (n > 0) wa += n;
 }
@@ -346,17 +343,17 @@ int32_t openSlot(int32_t unit, const std::string& name, int32_t mode) {
   } else if (mode == 1) {
     flags |= O_RDWR;
     host = outfile::redirect(host);
-  } else {
-    flags |= O_RDWR | O_CREAT | O_TRUNC;  // a new file keeps no word of the old one
-    if (mode == 2) {
-      // Only a file can be replaced by a new one.
-      struct stat st;
-      if (::stat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-      building = outfile::start(host);
-      host = building;
-    }
+  } else if (mode == 2) {
+    // Only a file can be replaced by a new one.
+    struct stat st;
+    if (::stat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    building = outfile::start(host);
+    host = building;
   }
-  int fd = ::open(host.c_str(), flags, 0666);
+  // A new or scratch file is made afresh: a link standing at its name is
+  // removed, not written through.
+  int fd = mode == 0 || mode == 2 ? hostio::createFresh(host, true) : ::open(host.c_str(), flags, 0666);
+  if (fd < 0 && (mode == 0 || mode == 2)) errno = -fd;
   if (fd < 0) {
     int32_t st = errno ? errno : EIO;
     if (!building.empty()) outfile::abandon(building);
@@ -411,8 +408,10 @@ int32_t closeSlot(Slot& s) {
 
 void closeOrThrow(Slot& s) {
   int32_t unit = s.unit;
+  std::string name = s.name;
   int32_t st = closeSlot(s);
-  if (st != 0) throw WaError(" WACLOS - CLOSE ERROR" + intField(st, 10) + " ON LUN" + intField(unit, 4), st);
+  if (st != 0)
+    throw WaError(" WACLOS - CLOSE ERROR" + intField(st, 10) + " ON LUN" + intField(unit, 4), st, hostDetail(name, st));
 }
 
 // Characters go through a staging buffer of 25 words, 100 characters a piece.
@@ -436,7 +435,8 @@ void WAOPEN(int32_t unit, const std::string& name, int32_t mode) {
   if (st != kNotOpen) std::cerr << " OPEN ERROR - STATUS=" << intField(st, 8) << '\n';
   if (st == kShortRecord)
     throw damagedError(name, "WAOPEN - IO ERROR " + std::to_string(st), st);
-  throw WaError(" WAOPEN - IO ERROR OPENING FILE " + nameField(name) + intField(st, 10) + intField(st, 6), st);
+  throw WaError(" WAOPEN - IO ERROR OPENING FILE " + nameField(name) + intField(st, 10) + intField(st, 6), st,
+                hostDetail(name, st));
 }
 
 void WACLOS(int32_t unit) {
@@ -520,6 +520,31 @@ void WAGETS(int32_t unit, char* text, int32_t n, int32_t& wa) {
 }
 
 namespace wafile {
+
+std::string message(const std::string& line, const std::string& detail) {
+  constexpr size_t kShown = 70;
+  std::string m;
+  for (char c : line)
+    if (c != ' ' || (!m.empty() && m.back() != ' ')) m.push_back(c);
+  while (!m.empty() && m.back() == ' ') m.pop_back();
+  if (detail.empty()) return m;
+  // The reason matters more than the layer's line: the line gives way.
+  std::string tail = " " + detail;
+  if (tail.size() >= kShown) return detail.substr(0, kShown);
+  if (m.size() + tail.size() > kShown) {
+    m.resize(kShown - tail.size());
+    while (!m.empty() && m.back() == ' ') m.pop_back();
+  }
+  return m + tail;
+}
+
+std::string message(const WaError& e) { return message(e.what(), e.detail); }
+
+std::string withLastFault(const std::string& line) {
+  std::string d;
+  std::swap(d, lastDetail);
+  return message(line, d);
+}
 
 bool isOpen(int32_t unit) { return findSlot(unit) != nullptr; }
 

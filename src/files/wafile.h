@@ -11,13 +11,18 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 // An input/output failure of the layer. The dispatcher turns it into a
 // failed command (status 99); on the menu file or the checkpoint the
 // executive ends the run with it.
+// DETAIL names the file and the system's reason ("NC.GEO: No space left on
+// device") when the host refused; empty otherwise.
 struct WaError : std::runtime_error {
-  WaError(const std::string& message, int32_t status) : std::runtime_error(message), status(status) {}
+  WaError(const std::string& message, int32_t status, std::string detail = {})
+      : std::runtime_error(message), status(status), detail(std::move(detail)) {}
   int32_t status;
+  std::string detail;
 };
 
 // MODE: -1 existing read only, 0 scratch (deleted at close), 1 existing for
@@ -53,6 +58,16 @@ void WAGETD(int32_t unit, double* a, int32_t n, int32_t& wa);
 void WAPUTD(int32_t unit, const double* a, int32_t n, int32_t& wa);
 
 namespace wafile {
+
+// The message a failure shows: the layer's line, its blanks closed up, with
+// the file and the reason after it, within the 70 characters of a message.
+std::string message(const WaError& e);
+// LINE with DETAIL after it, fitted the same way.
+std::string message(const std::string& line, const std::string& detail);
+inline std::string message(const std::string& line, const WaError& e) { return message(line, e.detail); }
+// LINE with the detail of the last failure the host gave since the last
+// call (a command's own failure message after the layer's fault).
+std::string withLastFault(const std::string& line);
 
 constexpr int32_t kSlots = 7;
 constexpr int32_t kWordsPerRecord = 256;

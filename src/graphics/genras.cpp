@@ -10,6 +10,7 @@
 #include "common/execom.h"
 #include "common/fortran.h"
 #include "common/graphics_blocks.h"
+#include "common/hostio.h"
 #include "common/outfile.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
@@ -85,12 +86,8 @@ void GENRAS(int32_t&) {
   files::ResolvedPath where = files::resolvePath(name);
   if (!where.ok()) return fail("RASTER FILE CANNOT BE WRITTEN " + prompts::trimmed(name, 50));
   std::string temp = outfile::start(where.path);
-  std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-  bool ok = file.good() && file.write(out.data(), static_cast<std::streamsize>(out.size())).good();
-  if (file.is_open()) file.close();
-  if (!ok || file.fail()) {
-    outfile::abandon(temp);
-    return fail("RASTER FILE CANNOT BE WRITTEN " + prompts::trimmed(name, 50));
-  }
-  if (outfile::closed(temp) != 0) fail("RASTER FILE CANNOT BE WRITTEN " + prompts::trimmed(name, 50));
+  int32_t st = hostio::writeFile(temp, out);
+  if (st != 0) outfile::abandon(temp);
+  else st = outfile::closed(temp);
+  if (st != 0) fail(wafile::message("RASTER FILE CANNOT BE WRITTEN", hostio::detail(where.path, st)));
 }

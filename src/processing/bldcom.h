@@ -67,6 +67,7 @@ struct BLDCOM_t {
   char title[80];
   int32_t npolrec = 0;        // polygon records of the last FC5X
   int32_t extraSegments = 0;  // chains that could not close
+  int32_t zeroLength = 0;     // segments of one point, left out
 };
 extern BLDCOM_t BLDCOM;
 

@@ -15,6 +15,7 @@
 
 #include "common/execom.h"
 #include "common/fortran.h"
+#include "common/hostio.h"
 #include "common/mapcom.h"
 #include "common/prompts.h"
 #include "common/seqfile.h"
@@ -28,6 +29,7 @@
 #include "files/textutil.h"
 #include "files/wafile.h"
 #include "processing/bldcom.h"
+#include "processing/geoout.h"
 
 namespace {
 
@@ -45,16 +47,9 @@ bool writeText(const std::string& name, const std::vector<std::string>& lines) {
   files::ResolvedPath where = files::resolvePath(name);
   if (!where.ok() || files::isSystemFile(name)) return false;
   const std::string tmp = where.path + ".bldzon";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    for (const std::string& l : lines) out << l << '\n';
-    out.flush();
-    if (!out) {
-      std::error_code ec;
-      std::filesystem::remove(tmp, ec);
-      return false;
-    }
-  }
+  std::string text;
+  for (const std::string& l : lines) text += l + '\n';
+  if (hostio::writeFile(tmp, text) != 0) return false;
   std::error_code ec;
   std::filesystem::rename(tmp, where.path, ec);
   if (ec) std::filesystem::remove(tmp, ec);
@@ -107,6 +102,8 @@ void FC1X(int32_t option, int32_t& status) {
   const std::string ask = fortran::line("('MAX NO LINE SEGMENTS/POLY [10-',I4,']: ')", {kMaxSegLimit});
   do ASKINT(ask, true, BLDCOM.MAXBSEG);
   while (BLDCOM.MAXBSEG < 10 || BLDCOM.MAXBSEG > kMaxSegLimit);
+  // A line network of the GEO file holds at most 100 segments.
+  if (option >= 10) BLDCOM.MAXBSEG = std::min(BLDCOM.MAXBSEG, geo::kMaxSegsInNet);
   BLDCOM.JNTOL = 0;
   do ASKINT("LINE SEGMENT JOINING TOLERANCE [0-3]: ", true, BLDCOM.JNTOL);
   while (BLDCOM.JNTOL < 0 || BLDCOM.JNTOL > 3);
@@ -127,6 +124,12 @@ void BLDZON(int32_t& option) {
     return;
   }
   const bool zones = option < 10;
+  // The new file is named before the input opens; it must not replace the input.
+  const std::string output = option == 1 || option == 11 ? processing::geoOutputName() : outputNameFor(option);
+  if (!processing::outputDiffers(processing::geoInputName(), output)) {
+    EXECOM.TSKOK = 0;
+    return;
+  }
   // The tolerances stand for a TARVO4.TMP of this run only.
   if (option == 1 || option == 11) MAPCOM.BLDTOK = 0;
   std::vector<std::string> text;

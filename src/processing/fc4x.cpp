@@ -14,6 +14,12 @@
 namespace bld {
 
 namespace {
+bool zeroLength(const SegMst& m) {
+  for (uint32_t k = 1; k < m.npts; ++k)
+    if (SCR.x[m.first + k] != SCR.x[m.first] || SCR.y[m.first + k] != SCR.y[m.first]) return false;
+  return true;
+}
+
 void traceZone(int32_t z) {
   const ZonMst& r = SCR.zon[static_cast<size_t>(z - 1)];
   std::string s = " ZONE MASTER " + zoneName(z);
@@ -33,10 +39,17 @@ void FC4X(int32_t& status) {
     logLine("");
   }
   SCR.zon.assign(static_cast<size_t>(BLDCOM.NNAMES), ZonMst{});
+  BLDCOM.zeroLength = 0;
   const int32_t n = static_cast<int32_t>(SCR.seg.size());
   for (int32_t s = 1; s <= n; ++s) {
     const SegMst& m = SCR.seg[static_cast<size_t>(s - 1)];
     if (EXECOM.DBGLEV > 3) logLine(fortran::line("(1X,'IZNLO=',I11,2X,'IZNHI=',I11)", {m.IZNLO, m.IZNHI}));
+    // A segment of one point bounds nothing and makes no line: it is left
+    // out of every zone and line, so its master record stays unused.
+    if (zeroLength(m)) {
+      ++BLDCOM.zeroLength;
+      continue;
+    }
     for (int32_t z : {m.IZNLO, m.IZNHI}) {
       if (z == kOutside) continue;
       ZonMst& r = SCR.zon[static_cast<size_t>(z - 1)];

@@ -93,6 +93,8 @@ void FC9X(int32_t& status, std::vector<std::string>& out) {
       text::points(out, mode);
     }
   }
+  if (BLDCOM.zeroLength > 0)
+    SHWMSG(fortran::line("(I8,' SEGMENTS OF ZERO LENGTH LEFT OUT')", {BLDCOM.zeroLength}));
 }
 
 }  // namespace bld

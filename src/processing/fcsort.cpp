@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -102,19 +101,27 @@ int32_t crossings(const RingPoints& rp, float tx, float ty, bool& touch) {
   return count;
 }
 
-// Ring J of the zone lies inside ring I: tested with the first stored point
-// of J's start segment, or its second when the first lies on ring I.
-bool FCRNIN(ZoneWork& w, const std::vector<RingPoints>& pts, size_t i, size_t j, const ZonMst& z) {
+// Ring J of the zone lies inside ring I, tested at the first point of J
+// that is not on ring I: the first and second stored points of J's start
+// segment, J's further points, then the midpoints of its edges. A ring all
+// of whose points lie on ring I coincides with it and is not inside.
+bool FCRNIN(ZoneWork& w, const std::vector<RingPoints>& pts, size_t i, size_t j) {
   const auto& wi = w.win[i];
   const auto& wj = w.win[j];
   if (!(wj[0] >= wi[0] && wj[1] <= wi[1] && wj[2] >= wi[2] && wj[3] <= wi[3])) return false;
-  readSegment(z.MSPTRS[static_cast<size_t>(w.rings[j].first - 1)]);
-  const int32_t n = GEOCUR.NPTS;
-  const float t[2][2] = {{XBUF[0], YBUF[0]}, {XBUF[n > 1 ? 1 : 0], YBUF[n > 1 ? 1 : 0]}};
+  const RingPoints& rj = pts[j];
   bool touch = false;
-  int32_t c = crossings(pts[i], t[0][0], t[0][1], touch);
-  if (touch) c = crossings(pts[i], t[1][0], t[1][1], touch);
-  return c % 2 == 1;
+  for (size_t k = 0; k < rj.x.size(); ++k) {
+    const int32_t c = crossings(pts[i], rj.x[k], rj.y[k], touch);
+    if (!touch) return c % 2 == 1;
+  }
+  for (const auto& [first, n] : rj.runs)
+    for (size_t k = first; k + 1 < first + n; ++k) {
+      const float mx = 0.5f * (rj.x[k] + rj.x[k + 1]), my = 0.5f * (rj.y[k] + rj.y[k + 1]);
+      const int32_t c = crossings(pts[i], mx, my, touch);
+      if (!touch) return c % 2 == 1;
+    }
+  return false;
 }
 
 }  // namespace
@@ -159,7 +166,7 @@ void FCSORT(ZoneWork& w, ZonMst& z, float& zoneArea) {
     }
     for (size_t i = 0; i + 1 < nr; ++i)
       for (size_t j = i + 1; j < nr; ++j)
-        if (FCRNIN(w, pts, i, j, z)) {
+        if (FCRNIN(w, pts, i, j)) {
           ++w.depth[j];
           w.area[j] = -w.area[j];
         }

@@ -37,7 +37,7 @@ bool inputWritable(const std::string& input) {
 }
 
 void geoFailure(int32_t output, std::initializer_list<int32_t> units) {
-  SHWMSG("FAULTY GRAPHIC FILE NOT USABLE");
+  SHWMSG(wafile::withLastFault("FAULTY GRAPHIC FILE NOT USABLE"));
   GEOHDR& h = GEOCUR.HDR;
   h.NZONE = h.NPOLY = h.NSEG = h.NPNT = h.NNET = h.NFAST = 0;
   h.NZNAM = h.NLNAM = h.NSNAM = 0;

@@ -87,7 +87,7 @@ void Window::add(float x, float y) {
 }
 
 void failExit(const GEOHDR* hdr) {
-  SHWMSG("FAULTY GRAPHIC FILE NOT USABLE");
+  SHWMSG(wafile::withLastFault("FAULTY GRAPHIC FILE NOT USABLE"));
   try {
     if (hdr && wafile::isOpen(kOutUnit)) {
       GEOCUR.HDR = *hdr;

@@ -389,6 +389,11 @@ void transformFile(int32_t option) {
   int32_t wa = 1;
   GEOWHD(out, wa);
   GEOHDR& h = GEOCUR.HDR;
+  // Points of no known system cannot be taken to degrees or from them.
+  if (src.PROJ < 0) {
+    SHWMSG("PROJECTION OF FILE NOT DEFINED");
+    return processing::geoFailure(out, {in, out});
+  }
   if (option == 2) {
     if (src.PRJSPH >= 0) GETSPH(src.PRJSPH);
     c.INDEF[0] = src.PROJ;
@@ -409,10 +414,6 @@ void transformFile(int32_t option) {
     std::memset(h.PRJPAR, 0, sizeof h.PRJPAR);
     c.LSTXOF = c.LSTYOF = 0.0f;
   } else {
-    if (src.PROJ < 0) {
-      SHWMSG("PROJECTION OF FILE NOT DEFINED");
-      return processing::geoFailure(out, {in, out});
-    }
     if (src.PROJ > 0) {
       SHWMSG("FILE IS NOT LAT/LONG");
       return processing::geoFailure(out, {in, out});

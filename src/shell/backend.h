@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QRect>
 #include <array>
 #include <memory>
 #include <optional>
@@ -23,9 +25,12 @@ class PrintJob {
   virtual ~PrintJob() = default;
   // Starts the spooler job named DOCUMENT; false when it cannot start.
   virtual bool start(const std::string& document) = 0;
-  // Puts the finished page IMAGE on the paper and ends the page and the
-  // job; false when the page could not be written.
-  virtual bool finish(const QImage& image) = 0;
+  // The painter on the page, begun by start(), and the page's printable
+  // area in its device coordinates.
+  virtual QPainter& painter() = 0;
+  virtual QRect page() = 0;
+  // Ends the page and the job; false when the page could not be written.
+  virtual bool finish() = 0;
   // Throws the job away (the user cancelled it).
   virtual void abort() = 0;
 };

@@ -51,14 +51,15 @@ constexpr size_t kFontCacheLimit = 4096;
 
 struct Device {
   shell::IndexPlane* print = nullptr;
+  QPainter* printer = nullptr;  // while printing, the printer's page beside the plane
+  bool onPrinter = false;       // paint() is drawing on the printer now
+  std::vector<QPointF> fine;    // the point buffer unrounded, for the printer
   std::unique_ptr<QPainter> dc;  // held between GETDRAWDC and RELDRAWDC
-  std::unique_ptr<QPainter> idc;  // its twin on the item plane
   int w = 640, h = 480;
   int reqw = 0, reqh = 0, chw = 0, chh = 0;
   int keyw = 0, keyh = 0, keyfont = 0;
   std::unique_ptr<QFont> font;
   bool paletteExists = false;
-  std::vector<QPoint> points;  // the point buffer, grown to the longest call
 };
 
 struct State {
@@ -125,7 +126,7 @@ void recompute() {
     x.clip = deviceRect();
   }
   if (S().dev.dc) S().dev.dc->setClipRect(x.clip);
-  if (S().dev.idc) S().dev.idc->setClipRect(x.clip);
+  if (S().dev.printer) S().dev.printer->setClipRect(x.clip);
 }
 
 std::unique_ptr<QPainter> painterOn(QImage& image) {
@@ -138,45 +139,45 @@ std::unique_ptr<QPainter> painterOn(QImage& image) {
 
 QColor ink(int index) { return QColor::fromRgb(shell::IndexPlane::ink(index)); }
 
-// The painters of the held device context, or a pair for this primitive
-// only. paint(f) runs f(painter, colour) on the index plane with colour(i)
-// the ink of palette index i, then on the item plane with every colour the
-// current item's.
+// The painter of the held device context, or one for this primitive only.
+// paint(f) runs f(painter, colour) on the index plane with colour(i) the ink
+// of palette index i; while printing, on the printer with the palette's
+// colours; and hands the item plane a copy of f, to run with every colour
+// the current item's when the plane is read. So f takes its data by value.
 class Dc {
  public:
   Dc() {
     if (S().dev.dc) {
       p_ = S().dev.dc.get();
-      ip_ = S().dev.idc.get();
     } else {
       own_ = painterOn(plane().image());
-      iown_ = painterOn(plane().items());
       p_ = own_.get();
-      ip_ = iown_.get();
     }
   }
   ~Dc() {
     if (own_) {
       own_->end();
-      iown_->end();
       shell::backend().planeChanged();
     }
   }
   template <class F>
   void paint(F f) {
     f(*p_, [](int index) { return ink(index); });
-    if (ip_) {
-      QColor item = QColor::fromRgb(shell::IndexPlane::itemInk(S().item));
-      f(*ip_, [item](int) { return item; });
+    if (QPainter* pr = S().dev.printer) {
+      S().dev.onPrinter = true;
+      f(*pr, [](int index) { return QColor::fromRgb(S().pal[index & 0xFF]); });
+      S().dev.onPrinter = false;
     }
+    if (S().dev.print) return;  // a page is never picked on
+    QColor item = QColor::fromRgb(shell::IndexPlane::itemInk(S().item));
+    plane().defer(S().xf.clip, [f, item](QPainter& p) { f(p, [item](int) { return item; }); });
   }
   QPainter* operator->() { return p_; }
   QPainter& operator*() { return *p_; }
 
  private:
   QPainter* p_ = nullptr;
-  QPainter* ip_ = nullptr;
-  std::unique_ptr<QPainter> own_, iown_;
+  std::unique_ptr<QPainter> own_;
 };
 
 QPen makePen(const QColor& colour, int style) {
@@ -198,10 +199,23 @@ QBrush makeBrush(const QColor& colour, bool hatched) {
   return QBrush(colour, hatched ? Qt::CrossPattern : Qt::SolidPattern);
 }
 
-const QPoint* convert(int32_t n, const float* px, const float* py) {
-  auto& buf = S().dev.points;
+// The points in device pixels, shared by the planes that draw them.
+std::shared_ptr<const std::vector<QPoint>> convert(int32_t n, const float* px, const float* py) {
+  auto buf = std::make_shared<std::vector<QPoint>>(n);
+  for (int32_t i = 0; i < n; ++i) (*buf)[i] = QPoint(WCTODCX(px[i]), WCTODCY(py[i]));
+  return buf;
+}
+
+// The same points in device units before rounding: the printer draws at its
+// own resolution, finer than the plane's pixels.
+const QPointF* convertFine(int32_t n, const float* px, const float* py) {
+  auto& buf = S().dev.fine;
+  if (!S().dev.printer) return nullptr;
   if (buf.size() < static_cast<size_t>(n)) buf.resize(n);
-  for (int32_t i = 0; i < n; ++i) buf[i] = QPoint(WCTODCX(px[i]), WCTODCY(py[i]));
+  const auto& t = S().xf;
+  for (int32_t i = 0; i < n; ++i)
+    buf[i] = QPointF(((px[i] - t.cw.xmin) * t.sx + t.ox) * t.px,
+                     t.wsvp.ymax - ((py[i] - t.cw.ymin) * t.sy + t.oy) * t.py);
   return buf.data();
 }
 
@@ -310,8 +324,6 @@ int fontCacheSize() { return static_cast<int>(S().cache.size()); }
 void reset() {
   if (S().dev.dc) S().dev.dc->end();
   S().dev.dc.reset();
-  if (S().dev.idc) S().dev.idc->end();
-  S().dev.idc.reset();
   S() = State();
   for (int i = 0; i < 256; ++i) S().pal[i] = qRgb(i, i, 0);
   S().faces.fill("DejaVu Sans Mono");
@@ -321,7 +333,6 @@ void reset() {
 }  // namespace shell::gks
 
 void GOPKS(int32_t) {
-  S().dev.points.reserve(3617);
   S().sysColours.fill(-1);
 }
 
@@ -329,8 +340,6 @@ void GCLKS() {
   deleteFont();
   RESTOREPAL();
   S().dev.paletteExists = false;
-  S().dev.points.clear();
-  S().dev.points.shrink_to_fit();
 }
 
 void GOPWK(int32_t, int32_t, int32_t) {}
@@ -351,12 +360,14 @@ void GCLRWK(int32_t, int32_t) {
   {
     Dc dc;
     int keep = std::exchange(S().item, 0);
-    dc.paint([](QPainter& p, auto colour) {
+    QRect all = plane().image().rect().united(QRect(0, 0, 5000, 5000));
+    dc.paint([all](QPainter& p, auto colour) {
       p.save();
       p.setClipping(false);
-      p.fillRect(plane().image().rect().united(QRect(0, 0, 5000, 5000)), colour(0));
+      p.fillRect(all, colour(0));
       p.restore();
     });
+    plane().clearItems();
     S().item = keep;
   }
   recompute();
@@ -410,24 +421,28 @@ float DCTOWCY(int32_t iy) {
 
 void GPL(int32_t n, const float* px, const float* py) {
   if (n < 2 || !px || !py) return;
-  const QPoint* pts = convert(n, px, py);
+  auto pts = convert(n, px, py);
+  const QPointF* fine = convertFine(n, px, py);
   Dc dc;
-  dc.paint([&](QPainter& p, auto colour) {
-    p.setPen(makePen(colour(S().attr.lineColour), S().attr.penStyle));
+  dc.paint([pts, fine, n, line = S().attr.lineColour, style = S().attr.penStyle](QPainter& p, auto colour) {
+    p.setPen(makePen(colour(line), style));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(pts, n);
+    if (S().dev.onPrinter)
+      p.drawPolyline(fine, n);
+    else
+      p.drawPolyline(pts->data(), n);
   });
 }
 
 void GPM(int32_t n, const float* px, const float* py) {
   if (n < 1 || !px || !py) return;
-  const QPoint* pts = convert(n, px, py);
+  auto pts = convert(n, px, py);
   bool plus = S().dev.h > 400;
   Dc dc;
-  dc.paint([&](QPainter& dp, auto colour) {
-    dp.setPen(QPen(colour(S().attr.markerColour), 1));
+  dc.paint([pts, n, plus, marker = S().attr.markerColour](QPainter& dp, auto colour) {
+    dp.setPen(QPen(colour(marker), 1));
     for (int32_t i = 0; i < n; ++i) {
-      QPoint p = pts[i];
+      QPoint p = (*pts)[i];
       dp.drawPoint(p);
       if (plus) {
         dp.drawPoint(p + QPoint(1, 0));
@@ -449,8 +464,8 @@ void GTX(float px, float py, const std::string& text, int32_t n) {
   Dc dc;
   QFontMetrics fm(*d.font);
   QString s = QString::fromLatin1(text.data(), n);
-  dc.paint([&](QPainter& dp, auto colour) {
-    dp.setFont(*d.font);
+  dc.paint([font = *d.font, fm, s, a, at, n, chh = d.chh, reqw = d.reqw](QPainter& dp, auto colour) {
+    dp.setFont(font);
     dp.setPen(colour(a.textColour));
     auto draw = [&](QPoint p, const QString& t) {
       int x = p.x(), y = p.y();
@@ -459,28 +474,32 @@ void GTX(float px, float py, const std::string& text, int32_t n) {
       dp.drawText(QPoint(x, y), t);
     };
     if (a.path == 3) {
-      for (int i = 0; i < n; ++i) draw(at + QPoint(0, i * d.chh), s.mid(i, 1));
+      for (int i = 0; i < n; ++i) draw(at + QPoint(0, i * chh), s.mid(i, 1));
       return;
     }
     int k = 0;
     while (k < n && s[k] == QLatin1Char(' ')) ++k;
     if (k == n) k = 0;
-    draw(at + QPoint(k * d.reqw, 0), s.mid(k));
+    draw(at + QPoint(k * reqw, 0), s.mid(k));
   });
 }
 
 void GFA(int32_t n, const float* px, const float* py, int32_t edge) {
   if (n < 2 || !px || !py) return;
-  const QPoint* pts = convert(n, px, py);
-  const auto& a = S().attr;
+  auto pts = convert(n, px, py);
+  const QPointF* fine = convertFine(n, px, py);
+  const Attr a = S().attr;
   Dc dc;
-  dc.paint([&](QPainter& p, auto colour) {
+  dc.paint([pts, fine, n, a, edge](QPainter& p, auto colour) {
     p.setBrush(makeBrush(colour(a.fillColour), a.interior == 3));
     if (edge != 0)
       p.setPen(makePen(colour(a.lineColour), 0));
     else
       p.setPen(Qt::NoPen);
-    p.drawPolygon(pts, n, Qt::OddEvenFill);
+    if (S().dev.onPrinter)
+      p.drawPolygon(fine, n, Qt::OddEvenFill);
+    else
+      p.drawPolygon(pts->data(), n, Qt::OddEvenFill);
   });
 }
 
@@ -490,14 +509,15 @@ void WFILLRECT(float xmin, float xmax, float ymin, float ymax) {
   if (t > b) std::swap(t, b);
   // Like a device rectangle: left and top inclusive, right and bottom not.
   if (r - l < 1 || b - t < 1) return;
-  const auto& a = S().attr;
+  const Attr a = S().attr;
   Dc dc;
   QRect inner(QPoint(l, t), QPoint(r - 1, b - 1));
-  dc.paint([&](QPainter& p, auto colour) {
+  QRect edge(l, t, r - l - 1, b - t - 1);
+  dc.paint([a, inner, edge](QPainter& p, auto colour) {
     p.fillRect(inner, makeBrush(colour(a.fillColour), a.interior != 1));
     p.setPen(makePen(colour(a.fillColour), 0));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(l, t, r - l - 1, b - t - 1));
+    p.drawRect(edge);
   });
 }
 
@@ -608,7 +628,6 @@ void GETDRAWDC() {
     return;
   }
   d.dc = painterOn(plane().image());
-  d.idc = painterOn(plane().items());
   SELECTPAL();
   BUSYCURSOR();
   makeNewFont();
@@ -624,12 +643,14 @@ void RELDRAWDC() {
   IDLECURSOR();
   d.dc->end();
   d.dc.reset();
-  d.idc->end();
-  d.idc.reset();
   shell::backend().planeChanged();
 }
 
-void SETPRINTDC(shell::IndexPlane* page) { S().dev.print = page; }
+void SETPRINTDC(shell::IndexPlane* page, QPainter* printer) {
+  S().dev.print = page;
+  S().dev.printer = page ? printer : nullptr;
+  if (S().dev.printer) S().dev.printer->setClipRect(S().xf.clip);
+}
 
 void SELECTPAL() {
   if (S().dev.paletteExists) shell::backend().planeChanged();
@@ -648,11 +669,13 @@ void REPAINTHOOK() {
 void BLACKOUT() {
   Dc dc;
   int keep = std::exchange(S().item, 0);
-  dc.paint([](QPainter& p, auto colour) {
+  QRect all = plane().image().rect();
+  dc.paint([all](QPainter& p, auto colour) {
     p.save();
     p.setClipping(false);
-    p.fillRect(plane().image().rect(), colour(0));
+    p.fillRect(all, colour(0));
     p.restore();
   });
+  if (!S().dev.print) plane().clearItems();
   S().item = keep;
 }

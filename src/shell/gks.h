@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+class QPainter;
 namespace shell {
 class IndexPlane;
 }
@@ -101,8 +102,10 @@ void WRQDRAG(int32_t wkid, int32_t lcdnr, int32_t& stat, int32_t& tnr, float& xm
 void INITGRAPHICS();
 void GETDRAWDC();
 void RELDRAWDC();
-// The page to draw on while printing; nullptr returns to the screen.
-void SETPRINTDC(shell::IndexPlane* page);
+// The page to draw on while printing; nullptr returns to the screen. Every
+// primitive paints the page plane and, when PRINTER is given, the printer's
+// painter too, in the palette's colours, as vector paths and text.
+void SETPRINTDC(shell::IndexPlane* page, QPainter* printer = nullptr);
 void DISPMETRICS();
 void SELECTPAL();
 void RESTOREPAL();

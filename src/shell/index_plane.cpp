@@ -1,5 +1,6 @@
 #include "shell/index_plane.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cstring>
 
@@ -19,17 +20,51 @@ QImage resized(const QImage& old, int width, int height, QRgb blank) {
 }
 }  // namespace
 
+// Past this many kept drawings the plane is painted, so that a long run
+// without a pick keeps its memory bounded.
+constexpr size_t kKeptLimit = 1 << 16;
+
 void IndexPlane::resize(int width, int height) {
+  settle();
   image_ = resized(image_, width, height, ink(0));
   items_ = resized(items_, width, height, itemInk(0));
 }
 
 void IndexPlane::fill(int index) {
   image_.fill(ink(index));
+  clearItems();
+}
+
+void IndexPlane::defer(const QRect& clip, std::function<void(QPainter&)> draw) {
+  kept_.push_back({clip, std::move(draw)});
+  if (kept_.size() >= kKeptLimit) settle();
+}
+
+void IndexPlane::clearItems() {
+  kept_.clear();
   items_.fill(itemInk(0));
 }
 
+void IndexPlane::settle() const {
+  if (kept_.empty()) return;
+  QPainter p(&items_);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  QRect clip;
+  for (const Kept& k : kept_) {
+    if (k.clip != clip || !p.hasClipping()) p.setClipRect(clip = k.clip);
+    k.draw(p);
+  }
+  kept_.clear();
+}
+
+const QImage& IndexPlane::items() const {
+  settle();
+  return items_;
+}
+
 int IndexPlane::itemAt(int x, int y) const {
+  settle();
   if (x < 0 || y < 0 || x >= items_.width() || y >= items_.height()) return 0;
   return static_cast<int>(reinterpret_cast<const QRgb*>(items_.constScanLine(y))[x] & 0xFFFFFFu);
 }

@@ -5,14 +5,19 @@
 // is shown, saved or printed, so changing an entry recolours what is drawn.
 //
 // Beside it lies the item plane: for each pixel the display item (from 1)
-// whose zone, line or site was drawn there last, 0 for anything else. It is
-// painted by the same primitives with the item as its colour (24 bits), so
-// it never changes what the index plane holds.
+// whose zone, line or site was drawn there last, 0 for anything else. The
+// primitives hand it their drawing with the item as its colour (24 bits);
+// it is painted only when an item is asked for, from what was kept since,
+// so drawing costs one pass and picks stay exact.
 #pragma once
 
 #include <QImage>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <vector>
+
+class QPainter;
 
 namespace shell {
 
@@ -38,14 +43,26 @@ class IndexPlane {
   // The item plane: ink for an item, the item at (x, y) (0 outside).
   static QRgb itemInk(int item) { return QRgb(0xFF000000u | (static_cast<unsigned>(item) & 0xFFFFFFu)); }
   int itemAt(int x, int y) const;
-  QImage& items() { return items_; }
-  const QImage& items() const { return items_; }
+  // Keeps DRAW, a painting of the item plane within CLIP, to be run in
+  // order with the others before the plane is next read.
+  void defer(const QRect& clip, std::function<void(QPainter&)> draw);
+  // The whole item plane is 0 again; what was kept is dropped.
+  void clearItems();
+  const QImage& items() const;
   // The plane resolved through PALETTE, as shown on screen.
   QImage resolved(const Palette& palette) const;
 
  private:
+  // Paints what was kept onto the item plane.
+  void settle() const;
+
   QImage image_;
-  QImage items_;
+  mutable QImage items_;
+  struct Kept {
+    QRect clip;
+    std::function<void(QPainter&)> draw;
+  };
+  mutable std::vector<Kept> kept_;
 };
 
 }  // namespace shell

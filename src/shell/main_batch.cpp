@@ -51,6 +51,11 @@ int main(int argc, char** argv) {
     std::cerr << "tarvo-batch: " << noSystem << "\n";
     return shell::kScriptError;
   }
+  std::string busy;
+  if (!shell::claimWorkingDirectory(busy)) {
+    std::cerr << "tarvo-batch: " << busy << "\n";
+    return shell::kScriptError;
+  }
   std::ifstream in(scriptPath);
   if (!in) {
     std::cerr << "tarvo-batch: cannot read " << scriptPath << "\n";

@@ -17,6 +17,12 @@ int main(int argc, char** argv) {
     QMessageBox::critical(nullptr, "Tarvo", QString::fromStdString(noSystem));
     return 1;
   }
+  std::string busy;
+  if (!shell::claimWorkingDirectory(busy)) {
+    std::fprintf(stderr, "tarvo: %s\n", busy.c_str());
+    QMessageBox::critical(nullptr, "Tarvo", QString::fromStdString(busy));
+    return 1;
+  }
   // The whole command line is the device type code.
   std::string cmdline;
   for (int i = 1; i < argc; ++i) {

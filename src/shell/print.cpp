@@ -1,6 +1,7 @@
 #include "shell/print.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "common/execom.h"
 #include "shell/backend.h"
@@ -12,21 +13,18 @@
 
 namespace {
 
-// Paper that nothing was drawn on: a colour no ink has (ink is blue only).
-constexpr QRgb kPaper = 0xFFFFFFFF;
-
-QImage resolvedPage(const shell::IndexPlane& page) {
-  const shell::Palette& pal = shell::gks::palette();
-  QImage out(page.width(), page.height(), QImage::Format_RGB32);
-  for (int y = 0; y < page.height(); ++y) {
-    const QRgb* in = reinterpret_cast<const QRgb*>(page.image().constScanLine(y));
-    QRgb* o = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < page.width(); ++x) o[x] = in[x] == kPaper ? qRgb(255, 255, 255) : pal[qBlue(in[x])];
-  }
-  return out;
-}
-
 void stop(const char* text) { shell::backend().message("", text, 2); }
+
+// The page plane's pixels onto the printable area: its shape kept, as large
+// as fits, centred.
+void placeOnPage(QPainter& p, const QRect& area, const QSize& plane) {
+  double scale = std::min(area.width() / static_cast<double>(plane.width()),
+                          area.height() / static_cast<double>(plane.height()));
+  p.translate(area.x() + (area.width() - plane.width() * scale) / 2.0,
+              area.y() + (area.height() - plane.height() * scale) / 2.0);
+  p.scale(scale, scale);
+  p.setRenderHint(QPainter::Antialiasing, false);
+}
 
 }  // namespace
 
@@ -44,12 +42,14 @@ int32_t PRINTDISPLAY() {
     return kPrintFailed;
   }
   b.printing(true);
-  // The page has the screen's size and shape, so the layout drawn on it is
-  // the one on the screen; the printer scales it onto the paper.
+  // The page plane has the screen's size and shape, so the layout drawn is
+  // the one on the screen; each primitive also draws on the printer, scaled
+  // onto the paper as paths and text at the printer's own resolution.
   shell::IndexPlane page(b.plane().width(), b.plane().height());
-  page.image().fill(kPaper);
+  QPainter& printer = job->painter();
+  placeOnPage(printer, job->page(), QSize(page.width(), page.height()));
   EXECOM.GATEOK = 1;
-  SETPRINTDC(&page);
+  SETPRINTDC(&page, &printer);
   COREENTRY(105, 0);
   SETPRINTDC(nullptr);
   const bool drawn = EXECOM.GATEOK != 0;
@@ -59,7 +59,7 @@ int32_t PRINTDISPLAY() {
     job->abort();
     result = kPrintCancelled;
   } else if (drawn) {
-    if (job->finish(resolvedPage(page))) result = kPrinted;
+    if (job->finish()) result = kPrinted;
     else stop("Unable to print the page");
   } else {
     job->abort();

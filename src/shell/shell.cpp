@@ -1,10 +1,18 @@
 #include "shell/shell.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <streambuf>
 
+#include "common/hostio.h"
 #include "executive/exentr.h"
 #include "shell/gks.h"
 #include "shell/gks_device.h"
@@ -21,7 +29,37 @@ int g_depth = 0;
 bool g_busy = false;
 bool g_endRequested = false;
 int g_endCode = 0;
-std::ofstream g_log;
+// The log's stream over a file of its own (common/hostio.h).
+class LogBuf : public std::streambuf {
+ public:
+  // 0 or the system's status.
+  int open(const std::string& path) {
+    close();
+    fd_ = hostio::createFresh(path);
+    return fd_ < 0 ? -fd_ : 0;
+  }
+  void close() {
+    if (fd_ >= 0) hostio::closeChecked(fd_);
+    fd_ = -1;
+  }
+  ~LogBuf() override { close(); }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (c == traits_type::eof()) return traits_type::not_eof(c);
+    char ch = traits_type::to_char_type(c);
+    return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    if (fd_ < 0 || hostio::writeAll(fd_, s, static_cast<size_t>(n)) != 0) return 0;
+    return n;
+  }
+
+ private:
+  int fd_ = -1;
+};
+LogBuf g_logBuf;
+std::ostream g_log(&g_logBuf);
 Locat g_locat;
 std::array<float, 73> g_cos{}, g_sin{};
 
@@ -72,10 +110,9 @@ bool regenerationWaiting() { return g_regenWanted; }
 bool coreRunning() { return g_depth > 0; }
 
 std::ostream& log() { return g_log; }
-void openLog(const std::string& path) {
-  if (g_log.is_open()) g_log.close();
+int openLog(const std::string& path) {
   g_log.clear();
-  g_log.open(path, std::ios::out | std::ios::trunc);
+  return g_logBuf.open(path);
 }
 
 Locat& locat() { return g_locat; }
@@ -104,6 +141,57 @@ bool locateSystemDirectory(std::string& message) {
   return false;
 }
 
+namespace {
+
+// A hidden temporary of a whole-file output: ".NAME~PID-N" exactly.
+bool temporaryOf(const std::string& name, pid_t& pid) {
+  size_t tilde = name.rfind('~'), dash = name.rfind('-');
+  if (name.size() < 2 || name[0] != '.' || tilde == std::string::npos || tilde < 2 || dash == std::string::npos ||
+      dash < tilde + 2 || dash + 1 >= name.size())
+    return false;
+  auto digits = [](const std::string& t) {
+    return !t.empty() && t.size() <= 9 && t.find_first_not_of("0123456789") == std::string::npos;
+  };
+  std::string p = name.substr(tilde + 1, dash - tilde - 1);
+  if (!digits(p) || !digits(name.substr(dash + 1))) return false;
+  pid = static_cast<pid_t>(std::stol(p));
+  return pid > 0;
+}
+
+void removeStaleTemporaries() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(".", ec)) {
+    pid_t pid = 0;
+    if (!temporaryOf(e.path().filename().string(), pid)) continue;
+    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // its process runs
+    if (e.is_symlink(ec) || e.is_regular_file(ec)) ::unlink(e.path().c_str());
+  }
+}
+
+}  // namespace
+
+bool claimWorkingDirectory(std::string& message) {
+  static int held = -1;
+  if (held >= 0) return true;
+  // Made when absent, never truncated: a second instance changes nothing.
+  int fd = ::open(kLockFile, O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return true;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    int err = errno;
+    ::close(fd);
+    if (err != EWOULDBLOCK) return true;
+    std::error_code ec;
+    std::string here = std::filesystem::current_path(ec).string();
+    message = "Another Tarvo is running in " + here +
+              ".\nStart this one in another working directory: TARVO_WORK=DIR scripts/run";
+    return false;
+  }
+  held = fd;
+  removeStaleTemporaries();
+  return true;
+}
+
 std::string systemFile(const std::string& name) {
   std::string d = systemDir();
   if (!d.empty() && d.back() != '/') d += '/';
@@ -125,8 +213,11 @@ void RESETSHELL() {
 }
 
 void startUp(int device) {
-  openLog("windows.out");
+  const int logStatus = openLog("windows.out");
   RESETSHELL();
+  // A working directory that cannot be written is the core's to report.
+  if (logStatus != 0 && logStatus != ENOENT && logStatus != EACCES && logStatus != EROFS)
+    SHOWMESSAGE("CANNOT WRITE " + hostio::detail("windows.out", logStatus), 1);
   INITGRAPHICS();
   BLACKOUT();
   COREENTRY(device, -1);

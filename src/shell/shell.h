@@ -19,6 +19,15 @@ inline constexpr int kPopupSlots = 40;
 inline constexpr int kPulldownItems = 100;
 inline constexpr int kPulldowns = 20;
 
+// A menu text as it is shown and as a title: the keyboard mnemonic marks
+// dropped, "&&" a plain "&".
+inline std::string unmarked(const std::string& text) {
+  std::string out;
+  for (size_t k = 0; k < text.size(); ++k)
+    if (text[k] != '&' || (k + 1 < text.size() && text[++k] == '&')) out += text[k];
+  return out;
+}
+
 struct Menust {
   std::string title;
   std::array<std::string, kPopupSlots> items;
@@ -50,7 +59,8 @@ bool regenerationWaiting();
 
 // The log "windows.out" of this layer and the drawing primitives.
 std::ostream& log();
-void openLog(const std::string& path);
+// 0, or the system's status when the log cannot be made.
+int openLog(const std::string& path);
 
 // Start-up after the backend exists: reset, log, graphics, blackout, and
 // the first entry into the core with (device, -1).
@@ -94,6 +104,16 @@ class DialogBracket {
 // TARVO_SYSDIR to it. False, with MESSAGE saying where it looked and how to
 // name one, when there is none.
 bool locateSystemDirectory(std::string& message);
+
+// One instance to a working directory: takes an advisory lock on a file of
+// the program's own in the current directory, held to the end of the
+// process (a crash leaves no stale lock; a second call keeps it), then
+// removes the hidden temporary files that ended processes left behind.
+// False, with MESSAGE naming the directory, when another instance holds
+// it; nothing has then been created, truncated or removed. A directory
+// where the lock cannot be made is left to the start-up to report.
+bool claimWorkingDirectory(std::string& message);
+inline constexpr const char* kLockFile = "TARVO.LCK";
 
 // The system directory (TARVO_SYSDIR) joined with NAME.
 std::string systemFile(const std::string& name);

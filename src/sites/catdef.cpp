@@ -587,6 +587,9 @@ void CATDEF(int32_t& option) {
     SHWMSG(e.what());
     ok = false;
   }
+  // A failed output leaves no partly written file.
+  if (!ok)
+    for (int32_t u : {catdef::geoUnit(), catdef::cmbUnit()}) wafile::abandon(u);
   for (int32_t u : {catdef::workUnit(), catdef::catUnit(), catdef::geoUnit(), catdef::cmbUnit()}) WACLOS(u);
   seq::close(catdef::textUnit());
   EXECOM.TSKOK = ok ? 1 : 0;

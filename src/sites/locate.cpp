@@ -4,6 +4,7 @@
 #include "sites/locate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,8 +13,10 @@
 #include "common/execom.h"
 #include "common/fortran.h"
 #include "common/graphics_blocks.h"
+#include "common/hostio.h"
 #include "common/mapcom.h"
 #include "common/prompts.h"
+#include "common/seqfile.h"
 #include "common/tskban.h"
 #include "files/filnam.h"
 #include "files/geofile.h"
@@ -396,6 +399,13 @@ void item(LocCom& L, int32_t op) {
       return;
     }
     case 12: {
+      // Step sizes from a LOC file are looked at here too, before the
+      // register changes.
+      if (!loc::stepSizesUsable(L.par)) {
+        SHWMSG(loc::kStepSizes);
+        EXECOM.TSKOK = 0;
+        return;
+      }
       int32_t t = askSolution(L);
       if (t < 0) { EXECOM.TSKOK = 0; return; }
       int32_t src = L.LACUR - 1, status;
@@ -429,11 +439,16 @@ void item(LocCom& L, int32_t op) {
       s.NSITES = k;
       return;
     }
-    case 15:
-      ASKREA("First step", true, L.par.STEP1);
-      ASKREA("Step decrease factor", true, L.par.STEPDF);
+    case 15: {
+      // Asked until the search can end with them.
+      auto ask = [](const char* prompt, float& v, bool (*usable)(float)) {
+        for (ASKREA(prompt, true, v); !usable(v); ASKREA(prompt, true, v)) SHWMSG(loc::kStepSizes);
+      };
+      ask("First step", L.par.STEP1, [](float v) { return std::isfinite(v); });
+      ask("Step decrease factor", L.par.STEPDF, [](float v) { return std::isfinite(v) && v > 1.0f; });
       ASKREA("Final step", true, L.par.STEPLN);
       return;
+    }
     case 16:
       ASKINT("Max iterations MAT algorithm", true, L.par.MATMAX);
       ASKINT("Max iterations Alternating algorithm", true, L.par.ALTMAX);
@@ -448,12 +463,19 @@ void item(LocCom& L, int32_t op) {
       return;
     case 22:
       if (!needAllocation(L)) return;
-      LOCRPT(L);
+      {
+        const uint32_t faults = seq::faults(EXECOM.LUNLOG);
+        LOCRPT(L);
+        if (seq::faults(EXECOM.LUNLOG) != faults) {
+          SHWMSG("REPORT NOT WRITTEN TO TARVO.OUT");
+          EXECOM.TSKOK = 0;
+        }
+      }
       return;
     case 30: {
       int32_t j = pickSite(L);
       if (j < 0) return;
-      ASKINT("Capacity", true, s.site[j].cap);
+      ASKI10("Capacity", true, s.site[j].cap);
       return;
     }
     case 31: {
@@ -486,8 +508,8 @@ void item(LocCom& L, int32_t op) {
       char title[80];
       std::memset(title, ' ', 80);
       GETTTL("LOCATION ALLOCATION", title, "");
-      if (!locSave(L, where.path, std::string(title, 80), std::string(filnam::inputFull(3), filnam::kFull)))
-        failTask("LOCATION ALLOCATION FILE CANNOT BE WRITTEN");
+      if (int32_t st = locSave(L, where.path, std::string(title, 80), std::string(filnam::inputFull(3), filnam::kFull)))
+        failTask(wafile::message("LOCATION ALLOCATION FILE CANNOT BE WRITTEN", hostio::detail(where.path, st)));
       return;
     }
     case 41: {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -113,10 +114,17 @@ void MATLOC(int32_t NSITE, int32_t NDEM, const float* DEMX, const float* DEMY, c
             float* Y, int32_t& STATUS, const int32_t* SITSTA, int32_t MATMAX, float CRIDST);
 
 // The optimising algorithms work from solution s (0-based) into t.
+// TORNQV's STATUS 3: step sizes it would never finish with (below).
 void TORNQV(int32_t& STATUS, loc::LocCom& L, int32_t s, int32_t t);
 // False when the transportation problem failed (no allocation left).
 bool ALTERN(loc::LocCom& L, int32_t s, int32_t t);
 namespace loc {
+// Step sizes the Tornqvist search ends with: a finite first step and a
+// finite decrease factor above 1.
+inline bool stepSizesUsable(const LocPar& p) {
+  return std::isfinite(p.STEP1) && std::isfinite(p.STEPDF) && p.STEPDF > 1.0f;
+}
+inline constexpr const char* kStepSizes = "FIRST STEP MUST BE FINITE AND STEP DECREASE FACTOR ABOVE 1";
 Links linksOf(const LocCom& L);
 // Distances of solution s, all sites or site k (1-based); warns once per call
 // when a route was cut at the point limit.

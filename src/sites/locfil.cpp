@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/hostio.h"
 #include "common/outfile.h"
 
 namespace loc {
@@ -121,23 +122,14 @@ std::string locBytes(const LocCom& L, const std::string& title, const std::strin
   return out;
 }
 
-bool locSave(const LocCom& L, const std::string& hostPath, const std::string& title, const std::string& attName) {
+int32_t locSave(const LocCom& L, const std::string& hostPath, const std::string& title, const std::string& attName) {
   std::string temp = outfile::start(hostPath);
-  {
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    if (!f) {
-      outfile::abandon(temp);
-      return false;
-    }
-    std::string bytes = locBytes(L, title, attName);
-    f.write(bytes.data(), std::streamsize(bytes.size()));
-    if (!f) {
-      f.close();
-      outfile::abandon(temp);
-      return false;
-    }
+  int32_t st = hostio::writeFile(temp, locBytes(L, title, attName));
+  if (st != 0) {
+    outfile::abandon(temp);
+    return st;
   }
-  return outfile::closed(temp) == 0;
+  return outfile::closed(temp);
 }
 
 std::string locParse(LocCom& L, const std::string& data, const std::string& attName, int32_t maxSites) {

@@ -22,6 +22,10 @@ void TORNQV(int32_t& STATUS, loc::LocCom& L, int32_t s, int32_t t) {
     STATUS = 1;
     return;
   }
+  if (!loc::stepSizesUsable(L.par)) {
+    STATUS = 3;
+    return;
+  }
   const int32_t n = L.NSITE;
   auto& src = L.sol[s].site;
   auto& tgt = L.sol[t].site;

@@ -70,6 +70,18 @@ TEST_F(Arith, RepliesBeginningWithTheFlagLettersAreExpressions) {
   EXPECT_NEAR(column(1)[2], 0.9542425f, 1e-6);
 }
 
+// 74 characters cut to 70 would compute #1+1: the reply is refused whole.
+TEST_F(Arith, AnExpressionLongerThanItsFieldIsAskedAgain) {
+  std::string longSum = "#1";
+  for (int i = 0; i < 33; ++i) longSum += "+0";
+  longSum += "+12345";
+  ASSERT_EQ(longSum.size(), 74u);
+  ASSERT_EQ(run(1, {longSum.c_str(), "#1+#2", "SUM OF BOTH", "KMS"}), 1);
+  EXPECT_EQ(column(1), (std::vector<float>{14, 20, 8, -3}));
+  EXPECT_NE(std::find(ui.messages.begin(), ui.messages.end(), "REPLY TOO LONG - AT MOST 70 CHARACTERS"),
+            ui.messages.end());
+}
+
 TEST_F(Arith, SecondaryBlanksItsLegendFormats) {
   ASSERT_EQ(run(2, {"#2*10", "TEN TIMES", "TENS"}), 1);
   EXPECT_EQ(column(2), (std::vector<float>{40, 0, 80, 20}));

@@ -1,6 +1,7 @@
 // FRMCOM's dialogue by scripted replies, and the file it writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -101,6 +102,21 @@ TEST_F(FrmCom, ExpFunctionIsAnExpressionNotAnEscape) {
   readBack();
   ASSERT_EQ(header.NATTR, 1);
   EXPECT_NEAR(records[0][0], 2.7182817f, 1e-6);
+}
+
+// 74 characters cut to 70 would compute #1+1: the reply is refused whole
+// and the next one is formed.
+TEST_F(FrmCom, AnExpressionLongerThanItsFieldIsAskedAgain) {
+  std::string longSum = "#1";
+  for (int i = 0; i < 33; ++i) longSum += "+0";
+  longSum += "+12345";
+  run({longSum.c_str(), "#1*2", "TWICE THE FIRST", "E", "E", "X"});
+  ASSERT_EQ(EXECOM.TSKOK, 1);
+  EXPECT_NE(std::find(ui.messages.begin(), ui.messages.end(), "REPLY TOO LONG - AT MOST 70 CHARACTERS"),
+            ui.messages.end());
+  readBack();
+  ASSERT_EQ(header.NATTR, 1);
+  EXPECT_EQ(records[0][0], 20);
 }
 
 TEST_F(FrmCom, AnOutputThatIsItsInputIsRefusedBeforeAnythingOpens) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "../executive/fake_dialogs.h"
 #include "common/execom.h"
+#include "files/textutil.h"
 
 namespace {
 
@@ -118,11 +120,10 @@ INSTANTIATE_TEST_SUITE_P(Table, RealReplies,
 
 TEST(Prompts, IntegerPromptsOfferTheirFieldAndAskAgainOnBadReplies) {
   FakeDialogs d;
-  d.replies = {"12A", "H", "99999999", " 42"};
+  d.replies = {"12A", "H", "99999", " 42"};
   int32_t v = 17;
   ASKINT("N:", false, v);
   EXPECT_EQ(d.offered[0], "    0");
-  // "99999999" is cut to the 5-character field and reads as 99999.
   EXPECT_EQ(d.asked.size(), 3u);
   EXPECT_EQ(v, 99999);
   EXPECT_EQ(d.replies.front(), " 42");
@@ -130,6 +131,70 @@ TEST(Prompts, IntegerPromptsOfferTheirFieldAndAskAgainOnBadReplies) {
   EXPECT_EQ(d.offered[3], "     99999");
   EXPECT_EQ(v, 42);
 }
+
+// A reply longer than its field is refused whole, never cut to fit.
+struct LongCase {
+  const char* what;  // "I5", "I10", "G20" or "A70"
+  std::string reply;
+  bool refused;
+  std::string kept;  // the value as read, or the text kept
+};
+
+std::ostream& operator<<(std::ostream& o, const LongCase& c) { return o << c.what << " \"" << c.reply << '"'; }
+
+class LongReplies : public ::testing::TestWithParam<LongCase> {};
+
+TEST_P(LongReplies, AreAskedAgainWithTheFieldsLength) {
+  const LongCase& c = GetParam();
+  FakeDialogs d;
+  const std::string what = c.what;
+  d.replies = {c.reply, what == "A70" ? "#1" : "7"};
+  std::string kept;
+  if (what == "I5" || what == "I10") {
+    int32_t v = 0;
+    (what == "I5" ? ASKINT : ASKI10)("N:", false, v);
+    kept = std::to_string(v);
+  } else if (what == "G20") {
+    float v = 0;
+    ASKREA("V:", false, v);
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", v);
+    kept = b;
+  } else {
+    std::string a(70, ' ');
+    prompts::askWhole("E:", a);
+    kept = textutil::trimmed(a, 70);
+  }
+  const std::string limit = what == "I5" ? "5" : what == "I10" ? "10" : "20";
+  if (c.refused) {
+    ASSERT_EQ(d.messages.size(), 1u) << c;
+    EXPECT_EQ(d.messages[0], "REPLY TOO LONG - AT MOST " + (what == "A70" ? std::string("70") : limit) + " CHARACTERS");
+    EXPECT_EQ(d.asked.size(), 2u);
+  } else {
+    EXPECT_TRUE(d.messages.empty()) << c;
+    EXPECT_EQ(d.asked.size(), 1u);
+  }
+  EXPECT_EQ(kept, c.kept) << c;
+}
+
+// 74 characters: cut to 70 it would read "#1+0+...+0+1".
+const std::string kLongSum = "#1" + [] {
+  std::string z;
+  for (int i = 0; i < 33; ++i) z += "+0";
+  return z;
+}() + "+12345";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LongReplies,
+    ::testing::Values(LongCase{"I5", "150000", true, "7"}, LongCase{"I5", "  200000", true, "7"},
+                      LongCase{"I5", " 12345 ", false, "12345"}, LongCase{"I5", "   123", false, "123"},
+                      LongCase{"I10", "150000", false, "150000"}, LongCase{"I10", "12345678901", true, "7"},
+                      LongCase{"I10", "  1234567890  ", false, "1234567890"},
+                      LongCase{"G20", "1.000000000000000000001", true, "7"},
+                      LongCase{"G20", "   2.5   ", false, "2.5"},
+                      LongCase{"A70", kLongSum, true, "#1"}, LongCase{"A70", kLongSum.substr(0, 70), false,
+                                                                      kLongSum.substr(0, 70)},
+                      LongCase{"A70", kLongSum.substr(0, 70) + "   ", false, kLongSum.substr(0, 70)}));
 
 TEST(Prompts, TitlesFollowTheTraceLevel) {
   FakeDialogs d;

@@ -193,3 +193,17 @@ TEST_F(Locate, TypedStringPlacedByDragging) {
   EXPECT_FALSE(run(GIVOVL, 11));
   EXPECT_TRUE(said("TEXT STRING OFF DISPLAY AREA"));
 }
+
+TEST_F(Locate, TextPlacedWhereTheObjectWasDigitised) {
+  MAPCOM.MAPPRJ = 5;
+  const std::vector<float> w = window();
+  const float v[4] = {CURDEV.VIEWM[0], CURDEV.VIEWM[1], CURDEV.VIEWM[2], CURDEV.VIEWM[3]};
+  mouse("point " + at(10, 5) + "\n");
+  ask.replies = {"2"};
+  ASSERT_TRUE(run(DIGOBJ, 11)) << last();
+  std::memset(MAPCOM.STRTXT, ' ', 80);
+  std::memcpy(MAPCOM.STRTXT, "HI", 2);
+  ASSERT_TRUE(run(GIVOVL, 12)) << last();
+  EXPECT_NEAR(CURDEV.VIEWM[0], v[0] + (GEOCUR.PX - w[0]) / (w[1] - w[0]) * (v[1] - v[0]), 1e-5);
+  EXPECT_NEAR(CURDEV.VIEWM[2], v[2] + (GEOCUR.PY - w[2]) / (w[3] - w[2]) * (v[3] - v[2]), 1e-5);
+}

@@ -90,7 +90,7 @@ TEST(WorldSites, ShippedExampleWritesItsPicture) {
   std::string script((std::istreambuf_iterator<char>(in)), {});
   // With the descriptions blanked again, a regeneration replays both legends
   // and asks nothing.
-  script += "menu \"Map\" \"Lines and sites legends\"\npick \"Usual legend\"\nprevious\n"
+  script += "menu \"Map\" \"Lines and sites legends\"\npick \"Usual legend (title off)\"\nprevious\n"
             "menu \"Map\" \"Redraw the map\"\n";
   std::string transcript;
   ASSERT_EQ(testsupport::runBatch(dir.path, script, transcript), 0) << transcript;

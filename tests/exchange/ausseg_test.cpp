@@ -72,10 +72,10 @@ TEST_F(Auslig, Faults) {
     std::string text, message;
   };
   for (const Case& c : std::vector<Case>{
-           {"", "ERROR READING DATA AROUND SEGMENT NO      0"},
+           {"", "INPUT FILE IN.DAT IS EMPTY"},
            {"T\n" + head("1", "2", 1, ""), "ILLEGAL NO POINTS IN SEGMENT 1         2              1"},
            {"T\n" + head("1", "2", 50001, ""), "ILLEGAL NO POINTS IN SEGMENT 1         2          50001"},
-           {"T\n" + head("1", "2", 2, " 1 2 3 4") + head("1", "2", 5, "") + "1 2 3 4\n",
+           {"T\n" + head("1", "2", 2, "       1.0       2.0       3.0       4.0") + head("1", "2", 5, "") + "1 2 3 4\n",
             "ERROR READING DATA AROUND SEGMENT NO      1"},
            {"T\n" + head("1", "2", 3, "") + "1 2 X 4 5 6\n", "ERROR READING DATA AROUND SEGMENT NO      0"},
        }) {

@@ -149,7 +149,7 @@ TEST_F(EntCom, RefusalsAndTheirMessages) {
       {"'N','P'\n", {"NO DATA"}, false},
       {"'N','P'\n'A'\n", {"NO DATA"}, false},
       {"'N'\n'A',1\n", {"NO ATTRIBUTES DEFINED"}, false},
-      {"", {"NO ATTRIBUTES DEFINED"}, false},
+      {"", {"INPUT FILE IN.DAT IS EMPTY"}, false},
   };
   for (const Case& c : cases) {
     Made m = run(c.text);

@@ -41,7 +41,7 @@ TEST_P(Markers, CheckedAsTheyAreRead) {
   } else {
     EXPECT_EQ(EXECOM.TSKOK, 0);
     EXPECT_TRUE(said(c.message));
-    if (c.message != "ERROR READING START OF DATA FILE") {
+    if (c.message.rfind("INPUT FILE", 0) != 0) {
       EXPECT_TRUE(said("FAULTY MARKER FILE  NOT USABLE"));
     }
     EXPECT_FALSE(std::filesystem::exists("M.MRK"));
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkerCase{{"OPEN", "         3", "   0.25000 0.2500001  -0.50000   0.50000   0.25000   0.25000"},
                    "FIRST AND LAST POINT NOT SAME"},
         MarkerCase{{"SHORT", "         3", "   0.25000   0.25000"}, "I/O ERROR READING DATA FOR MARKER"},
-        MarkerCase{{}, "ERROR READING START OF DATA FILE"}));
+        MarkerCase{{}, "INPUT FILE m.dat IS EMPTY"}));
 
 TEST_F(Markers, FailedRunKeepsThePreviousSymbol) {
   write("m.dat", {"GOOD", "         3", kLine3});

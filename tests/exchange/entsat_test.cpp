@@ -123,7 +123,7 @@ TEST_F(EntSat, Refusals) {
       {"T\n" + row("A", "1.", "") + row("B", "1.", "X"), 1, "BLANK ATTRIBUTE NAME READ"},
       {"T\n" + row("A", "1.", "X") + row("", "1.", "X"), 1, "BLANK ZONE NAME READ"},
       {"T\n" + row("A", "1.", "X") + row("B", "**********", "X"), 1, "ERROR READING DATA FILE"},
-      {"", 1, "ERROR READING DATA FILE"},
+      {"", 1, "INPUT FILE IN.DAT IS EMPTY"},
       {"T\n", 3, "PARAM ENTSAT"},
   };
   for (const Case& c : cases) {

@@ -101,7 +101,7 @@ TEST_F(Files, TextAttributeRefusalsLeaveNoFile) {
       {"NOTES\n$OUTSIDE\nx\n", "SYSTEM ERROR"},
       {"NOTES\n$A\n$INTERNAL\n", "SYSTEM ERROR"},
       {"NOTES\nno headers\n", "NO NAMES FOUND"},
-      {"", "ERROR READING DATA FILE"},
+      {"", "INPUT FILE IN.DAT IS EMPTY"},
       {std::string("NOTES\n$A\nline\x01 one\n"), "CONTROL CHARACTER IN LINE 3"},
   };
   for (const Case& c : cases) {

@@ -157,7 +157,8 @@ TEST_F(EntUsa, TablesOfTwoWritersMatchDbfread) {
       const std::string key = std::string(prefix) + " " + std::to_string(op) + " ";
       run(op, std::string(prefix) + "1A0.DAT");
       ASSERT_EQ(EXECOM.TSKOK, 1) << key << testing::PrintToString(shown.messages);
-      EXPECT_TRUE(shown.messages.empty()) << testing::PrintToString(shown.messages);
+      // The parameter file names one field no table holds.
+      EXPECT_EQ(shown.messages, std::vector<std::string>{"WARNING - FIELDS IN NO STF1A FILE: P0990001"});
       Made m = read();
       EXPECT_EQ(m.names, expected[key + "ZONES"]) << key;
       // Table-file then descriptor order; the field in no file gives nothing.
@@ -208,6 +209,9 @@ TEST_F(EntUsa, Refusals) {
   shortRecord[10] = 40;
   shortRecord[11] = 0;
   std::string endless = good.substr(0, 32) + std::string(460 * 32, '\0');
+  // The header counts one record more than the file holds.
+  std::string promised = good;
+  promised[4] = static_cast<char>(promised[4] + 1);
   struct Case {
     const char* what;
     int32_t op;
@@ -220,6 +224,7 @@ TEST_F(EntUsa, Refusals) {
       {"no 1A", 10, "STATE.DAT", good, prm, "FILE NAME DOESNT CONTAIN \"1A\" TEXT STRING", true},
       {"missing first file", 10, "NO1A0.DAT", good, prm, "FIRST STF1A FILE NOT PRESENT", true},
       {"record length", 10, "ST1A0.DAT", shortRecord, prm, "INVALID RECORD LENGTH IN STF1A FILE HEADER", true},
+      {"records promised", 10, "ST1A0.DAT", promised, prm, "STF1A FILE ST1A0.DAT HAS TOO FEW RECORDS", true},
       {"CNTY needs its NUL", 10, "ST1A0.DAT", table(noCnty, {}), prm, "GEOG DEFN NOT FOUND IN STF1A FILE HEADER", true},
       {"header without end", 10, "ST1A0.DAT", endless, prm, "STF1A FILE HEADER HAS NO END WITHIN 455 BLOCKS: ST1A0.DAT",
        true},
@@ -234,7 +239,11 @@ TEST_F(EntUsa, Refusals) {
     params(c.prm);
     run(c.op, c.first);
     EXPECT_EQ(EXECOM.TSKOK, 0) << c.what;
-    EXPECT_EQ(shown.messages, std::vector<std::string>{c.message}) << c.what;
+    // A parameter field no table holds is named in a warning first.
+    std::vector<std::string> expected{c.message};
+    if (c.what == std::string("no attribute"))
+      expected.insert(expected.begin(), "WARNING - FIELDS IN NO STF1A FILE: P0990001");
+    EXPECT_EQ(shown.messages, expected) << c.what;
     ASSERT_EQ(fs::exists("OUT.ATT"), c.file) << c.what;
     if (c.file) {
       Made m = read();

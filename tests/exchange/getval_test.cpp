@@ -1,6 +1,7 @@
 // The delimited field readers, call by call over small byte texts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -119,9 +120,17 @@ TEST(FieldReaders, ConversionAgreesWithListDirectedInput) {
     ASSERT_EQ(fortran::readList(t, {&list}), fortran::kOk) << t;
     EXPECT_EQ(fast, list) << t;
   }
-  for (const char* t : {"ABC", "1.2.3", "e5", "--1", "'7'", "inf", "nan"}) {
+  for (const char* t : {"ABC", "1.2.3", "e5", "--1", "'7'", "infinite", "nano"}) {
     double v = 0;
     EXPECT_FALSE(delim::toReal(t, v)) << t;
+  }
+  // Beyond the range of a double, and the words for infinity and NaN: read,
+  // for the callers to refuse or to take as missing.
+  for (const char* t : {"1E400", "inf", "+Infinity", "-INF", "nan"}) {
+    double v = 0;
+    ASSERT_TRUE(delim::toReal(t, v)) << t;
+    EXPECT_TRUE(std::isinf(v) || std::isnan(v)) << t;
+    EXPECT_EQ(std::isnan(v), std::string(t) == "nan") << t;
   }
 }
 

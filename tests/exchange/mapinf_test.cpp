@@ -184,3 +184,28 @@ TEST_F(MifImport, TracesAtTheHighestDebugLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Multipoint and Collection objects take one MID row each and are passed
+// over with one warning; the regions after them keep their own rows. A
+// byte-order mark in front of the MID is no part of the first name.
+TEST_F(MifImport, ObjectsPassedOverKeepTheirRows) {
+  const std::string body = "Region 1\n" + ring(3, 0, 0, true) + "Multipoint 2\n1 1\n2 2\n    Symbol (35,0,12)\n" +
+                           "Region 1\n" + ring(3, 10, 10, true) +
+                           "Collection 3\nMultipoint 1\n3 3\nPline Multiple 2\n2\n0 0\n1 1\n2\n1 1\n2 2\n" +
+                           "Region 1\n" + ring(3, 5, 5, true) + "Region 1\n" + ring(3, 20, 20, true) +
+                           "Text \"T\"\n 1 1 2 2\n Label Line Arrow 3 3\nPoint 7 7\n";
+  mif(body, "\xEF\xBB\xBF\"AAA\",1\n\"MPT\",2\n\"BBB\",3\n\"GC\",4\n\"CCC\",5\n\"TXT\",6\n\"PT\",7\n");
+  ASSERT_EQ(ok, 1) << messages();
+  ASSERT_EQ(g.fasts.size(), 3u);
+  EXPECT_EQ(g.fasts[0].name, "AAA");
+  EXPECT_EQ(g.fasts[1].name, "BBB");
+  EXPECT_EQ(g.fasts[2].name, "CCC");
+  ASSERT_EQ(g.points.size(), 1u);
+  EXPECT_EQ(g.points[0].name, "PT");
+  EXPECT_NE(messages().find("WARNING - MIF OBJECTS PASSED OVER: 1 MULTIPOINT, 1 COLLECTION"), std::string::npos)
+      << messages();
+}
+
+}  // namespace

@@ -295,17 +295,18 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
       "menu \"File\" \"Save screen raster\"\nreply \"MINE\"\n"
       "menu \"Settings\" \"Device chart\"\n"
       "menu \"Map\" \"New map\"\nprevious\n"
-      "menu \"Map\" \"Contours\"\npick \"Symbols only\"\n"
       // Projection and new geographic files, on the imported world.
       "menu \"Processing\" \"Projection\"\npick \"Projection\"\npick \"Mercator\"\n"
       "reply \"0\"\nreply \"0\"\nreply \"0\"\nreply \"0\"\n"
       "pick \"From latitude-longitude\"\nreply \"MINE\"\nreply \"MERC\"\nreply \"MERCATOR\"\nprevious\n"
       "menu \"Processing\" \"New geographic file\"\npick \"Generalise\"\nreply \"MINE\"\nreply \"SIMPLE\"\n"
       "reply \"512\"\nreply \"SIMPLE\"\n";
-  for (const char* kind : {"Boundaries only", "Zones, one attribute", "Zones, two attributes", "Lines, one attribute",
-                           "Lines, two attributes", "Sites, one attribute", "Sites, two attributes",
-                           "Zones and lines", "Graph of zones, one attribute", "Graph of zones, two attributes",
-                           "Zones and sites"})
+  // Maps of lines or sites of one attribute ask how they are drawn.
+  for (const char* kind : {"Boundaries only", "Zones, one attribute", "Zones, two attributes",
+                           "Lines, one attribute\"\npick \"Lines in class colours", "Lines, two attributes",
+                           "Sites, one attribute\"\npick \"Symbols in one colour", "Sites, two attributes",
+                           "Zones and lines\"\npick \"Class number as line type", "Graph of zones, one attribute",
+                           "Graph of zones, two attributes", "Zones and sites\"\npick \"Contours only"})
     script += std::string("menu \"Map\" \"New map\"\npick \"") + kind + "\"\n";
   script += "menu \"Map\" \"Viewports\"\npick \"Default layout\"\n";
   for (const char* box : {"Map", "Zone legend", "Sites legend", "Symbol and line kinds", "GIS legend", "Descriptions",
@@ -347,12 +348,13 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   script += "menu \"Attributes\" \"Secondary classification method\"\npick \"Nested means\"\nreply \"2\"\n"
             "menu \"Attributes\" \"Extremes of the classes\"\npick \"Rounded\"\n"
             "menu \"Attributes\" \"Zone legend settings\"\npick \"Low and high only\"\n"
-            "menu \"Attributes\" \"Zone legend settings\"\npick \"Usual legend\"\n"
+            "menu \"Attributes\" \"Zone legend settings\"\npick \"Usual legend (title off)\"\n"
             "menu \"Attributes\" \"Zone legend settings\"\npick \"Range format\"\nreply \"8\"\nreply \"0\"\nreply \"0\"\n"
             "menu \"Attributes\" \"Zone legend settings\"\npick \"Title\"\nreply \"WORLD\"\nreply \"\"\n"
             "menu \"Attributes\" \"Zone legend settings\"\npick \"Annotate a class\"\nreply \"S\"\nreply \"1\"\nreply \"BIG\"\n"
             "reply \"ONE\"\n"
-            "menu \"Attributes\" \"Zone legend settings\"\npick \"Class ranges\"\nyes\nyes\n"
+            "menu \"Attributes\" \"Zone legend settings\"\n"
+            "pick \"Class ranges (in place of LOW-HIGH or annotations)\"\nyes\nyes\n"
             "menu \"Map\" \"Zone legend and descriptions\"\n"
             "menu \"Map\" \"GIS legend\"\n"
             "menu \"Attributes\" \"Derive the primary attribute\"\nreply \"#3*2\"\nreply \"TWICE THE THIRD\"\n"
@@ -360,7 +362,7 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
             "menu \"Attributes\" \"Derive the secondary attribute\"\nreply \"#4/2\"\nreply \"HALF THE FOURTH\"\n"
             "reply \"HALF\"\n";
   // The lines and sites legends, class colours, reports and the query list.
-  script += "menu \"Map\" \"Lines and sites legends\"\npick \"Usual legend\"\n"
+  script += "menu \"Map\" \"Lines and sites legends\"\npick \"Usual legend (title off)\"\n"
             "pick \"Annotate a class\"\nreply \"1\"\nreply \"BIG\"\nreply \"ONE\"\n"
             "pick \"Draw the symbol kinds legend\"\npick \"No kinds legend\"\nprevious\n"
             "menu \"Map\" \"Change colours\"\npick \"Type colour components\"\n"
@@ -438,7 +440,10 @@ TEST_F(Batch, ShippedTreeReachesEveryCommand) {
   std::vector<std::string> failures;
   for (size_t at = 0; (at = transcript.find("\nMESSAGE ", at)) != std::string::npos; ++at)
     failures.push_back(transcript.substr(at + 1, transcript.find('\n', at + 1) - at - 1));
-  EXPECT_EQ(failures, (std::vector<std::string>{"MESSAGE 1 INVALID \\TARVO\\TARVO.TMP FILE",
+  // The census walk's parameter file names fields its tables do not hold.
+  EXPECT_EQ(failures, (std::vector<std::string>{"MESSAGE 1 WARNING - FIELDS IN NO STF1A FILE: H0020001 P0030001"
+                                                " P0990001",
+                                                "MESSAGE 1 INVALID \\TARVO\\TARVO.TMP FILE",
                                                 "MESSAGE 1 NOT FAST INTERACTIVE MODE"}))
       << transcript;
   // A new map, once started, and "Previous Menu" leave the popups for the

@@ -93,9 +93,10 @@ TEST(MapState, ExamplePrintsTheClassedMapToAPdfPage) {
   std::ifstream pdf(dir.path / "world-map.pdf", std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(pdf)), {});
   EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
-  // One page holding the picture at the screen's size.
-  EXPECT_NE(bytes.find("/Width 640"), std::string::npos);
-  EXPECT_NE(bytes.find("/Height 480"), std::string::npos);
+  // The map is drawn on the page as paths and text, not pasted as a picture.
+  EXPECT_EQ(bytes.find("/Subtype /Image"), std::string::npos);
+  EXPECT_NE(bytes.find("/FontName"), std::string::npos);
+  EXPECT_EQ(bytes.find("/Type /Page\n", bytes.find("/Type /Page\n") + 1), std::string::npos);
 }
 
 // A redraw shows what the user's picks drew and nothing more: the picture
@@ -127,8 +128,7 @@ const Drawn kDrawn[] = {
          kZoneLegend,
      "--device 4"},
     {"sites with contours and their legend",
-     "menu \"Map\" \"Contours\"\npick \"Symbols and contours\"\n"
-     "menu \"Map\" \"New map\"\npick \"Sites, one attribute\"\n"
+     "menu \"Map\" \"New map\"\npick \"Sites, one attribute\"\npick \"Symbols and contours\"\n"
      "menu \"Map\" \"Geographic file\"\nreply \"*QUAKES\"\n"
      "menu \"Map\" \"Items\"\npick \"All sites\"\n"
      "menu \"Attributes\" \"Choose attributes\"\npick \"Attribute file\"\nreply \"*QUAKES\"\n"
@@ -241,7 +241,7 @@ TEST(MapState, ClearItemsClearOnEveryDevice) {
 // drawn next is the legend drawn without the failed map.
 TEST(MapState, AFailedMapDrawLeavesTheNextLegendAsItWouldBe) {
   const std::string sites =
-      "menu \"Map\" \"New map\"\npick \"Sites, one attribute\"\n"
+      "menu \"Map\" \"New map\"\npick \"Sites, one attribute\"\npick \"Symbols in one colour\"\n"
       "menu \"Map\" \"Geographic file\"\nreply \"*QUAKES\"\n"
       "menu \"Map\" \"Items\"\npick \"All sites\"\n"
       "menu \"Attributes\" \"Choose attributes\"\npick \"Attribute file\"\nreply \"*QUAKES\"\n"

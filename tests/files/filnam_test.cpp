@@ -134,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"missing temporary input is asked for", 19, {"E"}, {}, 0, "", nullptr, {" FILE TARVO1                                  NOT FOUND"}},
         NameCase{"missing input asked again", 5, {"PARIS", "LONDON"}, {"LONDON.GEO"}, 1, "LONDON", "LONDON.GEO",
                  {" FILE PARIS                                   NOT FOUND"}},
+        NameCase{"unmapped drive says so and is asked again", 5, {"B:PARIS", "LONDON"}, {"LONDON.GEO"}, 1, "LONDON",
+                 "LONDON.GEO", {"drive B: is not mapped (TARVO_DRIVE_B)"}},
         NameCase{"blank twice without a default", 5, {"", " "}, {}, 0, "", nullptr, {"FILE NAME REQUIRED", "FILE NAME REQUIRED"}},
         NameCase{"help then a name", 55, {"H", "ROME"}, {}, 1, "ROME", "ROME.GEO", {}},
         NameCase{"escape", 55, {"e"}, {}, 0, "", nullptr, {}},

@@ -219,6 +219,32 @@ INSTANTIATE_TEST_SUITE_P(
                 "IN.GEO CUT SHORT OR DAMAGED: WARW - IO ERROR NO -10 ON LUN 121"}),
     [](const auto& i) { return std::string(i.param.name); });
 
+// A link planted at the hidden temporary name a build will take is removed,
+// never written through, by either layer.
+TEST_F(Outputs, ALinkAtTheTemporaryNameIsNotWrittenThrough) {
+  namespace fs = std::filesystem;
+  TempDir elsewhere;
+  const std::string keep = elsewhere / "keep";
+  writeBytes(keep, {'K'});
+  for (Layer layer : {Layer::Words, Layer::Lines}) {
+    for (bool hard : {false, true}) {
+      const std::string path = dir / "C.GEO";
+      // The next build's name: the serial after this one.
+      std::string probe = outfile::start(path);
+      outfile::abandon(probe);
+      size_t dash = probe.rfind('-');
+      std::string next = probe.substr(0, dash + 1) + std::to_string(std::stoul(probe.substr(dash + 1)) + 1);
+      if (hard) fs::create_hard_link(keep, next);
+      else fs::create_symlink(keep, next);
+      writeNew(layer, path);
+      closeNew(layer);
+      EXPECT_EQ(fileBytes(keep), std::vector<unsigned char>{'K'});
+      EXPECT_EQ(fileBytes(path), newBytes(layer));
+      EXPECT_FALSE(fs::exists(fs::symlink_status(next)));
+    }
+  }
+}
+
 TEST_F(Outputs, NewFileRefusesADirectoryName) {
   std::filesystem::create_directory(dir / "DIR.GEO");
   EXPECT_EQ(datafix::refusal([&] { WAOPEN(2, dir / "DIR.GEO", 2); }), EISDIR);

@@ -60,6 +60,7 @@ TEST_F(Walk, NewMapViewportsAndClearing) {
                 "pick \"Whole display\"\n"
                 "menu \"Map\" \"New map\"\n"
                 "pick \"Zones and sites\"\n"
+                "pick \"Symbols in class colours\"\n"
                 "menu \"Map\" \"Viewports\"\n"
                 "enter 101\n"),
             0)
@@ -83,7 +84,7 @@ TEST_F(Walk, NewMapViewportsAndClearing) {
 // those the map carries.
 TEST_F(Walk, LegendsFollowTheKindOfMap) {
   struct Case {
-    const char* kind;
+    std::string kind;  // with how its lines or sites are drawn, where asked
     std::vector<std::string> shown, hidden;
   };
   const Case cases[] = {
@@ -91,12 +92,12 @@ TEST_F(Walk, LegendsFollowTheKindOfMap) {
       // Two attributes on lines keep NOVAR 2, and their matrix legend lies
       // where the default layout puts it, in the zone legend.
       {"Lines, two attributes", {"Lines legend", "Zone legend"}, {"Sites legend"}},
-      {"Sites, one attribute", {"Sites legend"}, {"Zone legend", "Lines legend"}},
-      {"Zones and lines", {"Zone legend", "Lines legend"}, {"Sites legend"}},
+      {"Sites, one attribute\"\npick \"Symbols in class colours", {"Sites legend"}, {"Zone legend", "Lines legend"}},
+      {"Zones and lines\"\npick \"Lines in class colours", {"Zone legend", "Lines legend"}, {"Sites legend"}},
   };
   std::string script;
   for (const Case& c : cases)
-    script += std::string("menu \"Map\" \"New map\"\npick \"") + c.kind + "\"\nmenu \"Map\" \"Viewports\"\n";
+    script += "menu \"Map\" \"New map\"\npick \"" + c.kind + "\"\nmenu \"Map\" \"Viewports\"\n";
   ASSERT_EQ(run(script), 0) << transcript;
   size_t at = 0;
   for (const Case& c : cases) {

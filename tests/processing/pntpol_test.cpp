@@ -175,7 +175,7 @@ TEST(Pntpol, MissingPolygonFileAfterTheOutputIsOpen) {
   Script d;
   EXPECT_EQ(run("PNTPOL", 1, "PTS.GEO", "NONE.GEO", "OUT.GEO"), 0);
   ASSERT_FALSE(d.messages.empty());
-  EXPECT_EQ(d.messages.back(), kFaulty);
+  EXPECT_EQ(d.messages.back(), kFaulty + " NONE.GEO: No such file or directory");
   EXPECT_EQ(read("OUT.GEO").h.NPNT, 0);
 }
 

@@ -91,3 +91,22 @@ TEST_F(PrjgeoMenus, GridGeneralisedAt512PixelsAndJoined) {
 }
 
 }  // namespace
+
+// A text in metres imports with no known projection: it cannot be made
+// degrees, and no file of degrees is left under the new name.
+TEST_F(PrjgeoMenus, AFileOfNoKnownSystemIsNotMadeDegrees) {
+  std::ofstream(dir.path / "METRES.DAT") << "METRES\nMAP\n\n\nSEGMENTS\n         1\n"
+                                            "         1A         OUTSIDE            2         0\n"
+                                            "  500000.0 6000000.0  510000.0 6010000.0\n";
+  ASSERT_EQ(run("menu \"Import\" \"Geographic data (standard text)\"\nreply \"METRES\"\nreply \"METRES\"\n"
+                "menu \"Processing\" \"Projection\"\npick \"To latitude-longitude\"\nreply \"METRES\"\nreply \"DEGREES\"\n"),
+            0)
+      << transcript;
+  EXPECT_TRUE(inOrder({"MESSAGE 1 PROJECTION OF FILE NOT DEFINED", "MESSAGE 1 FAULTY GRAPHIC FILE NOT USABLE"}))
+      << transcript;
+  EXPECT_EQ(transcript.find("DEGREES OF ARC"), std::string::npos) << transcript;
+  if (fs::exists(dir.path / "DEGREES.GEO")) {
+    const ngtest::Geo d = ngtest::readGeo((dir.path / "DEGREES.GEO").string());
+    EXPECT_EQ(d.h.NSEG + d.h.NZONE + d.h.NPOLY + d.h.NFAST, 0);
+  }
+}

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -224,6 +225,14 @@ inline void forChecker(const std::string& name, const std::string& segments, con
   if (dir == nullptr || *dir == 0) return;
   std::ofstream(std::string(dir) + "/" + name + ".seg.dat", std::ios::binary) << segments;
   std::ofstream(std::string(dir) + "/" + name + ".out.dat", std::ios::binary) << built;
+}
+
+// The whole of file PATH, empty when there is none.
+inline std::string slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 // The golden text of a fixture, empty when it has none.

@@ -10,23 +10,13 @@
 #include "support.h"
 
 namespace fs = std::filesystem;
+using bldtest::slurp;
 using bldtest::Text;
-
-namespace {
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-}  // namespace
 
 TEST(WorldZones, ExampleBuildsTheCountriesFromTheirSharedBoundaries) {
   testsupport::ScratchDir dir("tarvo-bldzon");
   std::string transcript;
-  const std::string script = slurp(fs::path(TARVO_SOURCE_DIR) / "examples" / "world-zones.tbs");
+  const std::string script = bldtest::slurp(fs::path(TARVO_SOURCE_DIR) / "examples" / "world-zones.tbs");
   ASSERT_EQ(testsupport::runBatch(dir.path, script, transcript), 0) << transcript;
   EXPECT_EQ(transcript.find("MESSAGE"), std::string::npos) << transcript;
   EXPECT_TRUE(testsupport::inOrder(transcript, {"WORLD COUNTRIES BUILT FROM THEIR SHARED BOUNDARIES",

@@ -2,6 +2,8 @@
 // the palette.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -373,4 +375,32 @@ TEST_F(Draw, ItemPlaneRecordsTheItemBesideAnUnchangedIndexPlane) {
   GCLRWK(1, 1);
   WGETITM(WCTODCX(30), WCTODCY(45), item);
   EXPECT_EQ(item, 0);
+}
+
+// The item plane is painted from the kept drawings when it is read: in their
+// order, each within the clip it was drawn in, whether or not a pick came
+// between them.
+TEST_F(Draw, ItemPlaneKeepsOrderAndClipAcrossPicks) {
+  float x[] = {10, 60, 60, 10}, y[] = {10, 10, 60, 60};
+  float u[] = {40, 90, 90, 40}, v[] = {40, 40, 90, 90};
+  GSFAIS(1);
+  WSETITM(1);
+  GFA(4, x, y, 0);
+  int32_t item = -1;
+  WGETITM(WCTODCX(50), WCTODCY(50), item);
+  EXPECT_EQ(item, 1);
+  WSETITM(2);
+  GFA(4, u, v, 0);
+  // A third square clipped to a viewport that ends at x = 70.
+  GSWN(1, 0, 70, 0, 480);
+  GSVP(1, 0, 70.0f / 640, 0, 0.75f);
+  WSETITM(3);
+  float w[] = {60, 95, 95, 60}, z[] = {60, 60, 95, 95};
+  GFA(4, w, z, 0);
+  pixelWorld();
+  WSETITM(0);
+  for (auto [px, py, want] : {std::tuple{30.f, 30.f, 1}, {50.f, 50.f, 2}, {85.f, 45.f, 2}, {65.f, 65.f, 3}}) {
+    WGETITM(WCTODCX(px), WCTODCY(py), item);
+    EXPECT_EQ(item, want) << px << " " << py;
+  }
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -133,6 +134,34 @@ TEST_F(Window, PopupChoiceComesBackAsACommand) {
   shell::setCoreEntry(nullptr);
 }
 
+// A press on the menu bar while the popup is up closes the popup and opens
+// the pull-down pressed; the popup does not come back over it.
+TEST_F(Window, MenuBarPressOverThePopupOpensThePulldown) {
+  shell::setCoreEntry([](int32_t, int32_t) {});
+  window->addPulldown("&Map", {{500, "&Draw map"}});
+  window->show();
+  QMenuBar* bar = window->menuBar();
+  QAction* map = bar->actions().front();
+  ASSERT_EQ(map->text().toStdString(), "&Map");
+  whenUp(
+      [bar, map](QWidget* popup) {
+        QPoint at = bar->mapToGlobal(bar->actionGeometry(map).center());
+        QMouseEvent press(QEvent::MouseButtonPress, popup->mapFromGlobal(at), at, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(popup, &press);
+      },
+      true);
+  window->showPopup("NODE", {{300, "Alpha"}, {301, "Beta"}});
+  QEventLoop loop;
+  QTimer::singleShot(300, &loop, &QEventLoop::quit);
+  loop.exec();
+  auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_TRUE(open);
+  EXPECT_EQ(open->menuAction(), map);
+  while (QWidget* p = QApplication::activePopupWidget()) p->close();
+  shell::setCoreEntry(nullptr);
+}
+
 TEST_F(Window, NodeShownByTheCoreIsPoppedUpOnce) {
   static shell::MainWindow* w;
   w = window.get();
@@ -212,7 +241,6 @@ TEST_F(Window, CloseBoxEntersTheQuitItemAndStaysOpen) {
 }
 
 #include <QComboBox>
-#include <QMenuBar>
 #include <QPrintDialog>
 #include <filesystem>
 #include <fstream>

@@ -2,7 +2,13 @@
 // through the dispatcher entry with scripted replies.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <limits>
+
 #include "common/execom.h"
+#include "common/hostio.h"
+#include "common/seqfile.h"
+#include "sites/locfil.h"
 #include "sites/locate.h"
 #include "scripted_dialogs.h"
 
@@ -177,6 +183,74 @@ TEST_F(LocateTest, CapacitiesFromTheAllocation) {
   EXPECT_EQ(run(31), 1);
   EXPECT_EQ(L.sol[0].site[0].cap, 700);
   EXPECT_EQ(L.sol[0].site[1].cap, 300);
+}
+
+// The report on the output file fails when the disk takes only part of it.
+TEST_F(LocateTest, AReportCutShortByAFullDiskFails) {
+  sites(2);
+  L.sol[0].site[0].x = 0;
+  L.sol[0].site[1].x = 30;
+  ASSERT_EQ(run(33), 1);
+  ASSERT_TRUE(seq::open(EXECOM.LUNLOG, ::testing::TempDir() + "TARVO.OUT", seq::Mode::InPlace));
+  hostio::failWrites("TARVO.OUT", 20, ENOSPC);
+  EXPECT_EQ(run(22), 0);
+  EXPECT_TRUE(d.said("REPORT NOT WRITTEN TO TARVO.OUT"));
+  hostio::failWrites("", 0, 0);
+  d.messages.clear();
+  EXPECT_EQ(run(22), 1);
+  EXPECT_TRUE(d.messages.empty());
+  seq::close(EXECOM.LUNLOG);
+}
+
+// A capacity is asked in ten digits: what is typed is what is kept.
+TEST_F(LocateTest, CapacitiesKeepEveryDigitTyped) {
+  sites(2);
+  d.picks = {1, 2};
+  d.replies = {"150000"};
+  EXPECT_EQ(run(30), 1);
+  d.replies = {"  200000"};
+  EXPECT_EQ(run(30), 1);
+  EXPECT_EQ(L.sol[0].site[0].cap, 150000);
+  EXPECT_EQ(L.sol[0].site[1].cap, 200000);
+  EXPECT_TRUE(d.messages.empty());
+}
+
+// A decrease factor the search would never end with is asked again.
+TEST_F(LocateTest, StepSizesAreAskedUntilTheSearchEnds) {
+  d.replies = {"10", "1", "0.5", "-2", "2", "0.1"};
+  EXPECT_EQ(run(15), 1);
+  EXPECT_FLOAT_EQ(L.par.STEP1, 10);
+  EXPECT_FLOAT_EQ(L.par.STEPDF, 2);
+  EXPECT_FLOAT_EQ(L.par.STEPLN, 0.1f);
+  EXPECT_EQ(d.messages, std::vector<std::string>(3, loc::kStepSizes));
+}
+
+// Step sizes a LOC file brings load as they are; Tornqvist refuses them
+// before its first pass and the register stays as it was.
+TEST_F(LocateTest, TornqvistRefusesStepSizesItWouldNeverEndWith) {
+  sites(2);
+  L.sol[0].site[0].x = 5;
+  L.sol[0].site[1].x = 25;
+  const float inf = std::numeric_limits<float>::infinity();
+  for (auto [first, factor] : {std::pair{10.0f, 1.0f}, {10.0f, 0.5f}, {inf, 10.0f}, {10.0f, inf}}) {
+    SCOPED_TRACE(std::to_string(first) + " " + std::to_string(factor));
+    L.par.STEP1 = first;
+    L.par.STEPDF = factor;
+    const std::string path = ::testing::TempDir() + "steps.loc";
+    ASSERT_EQ(loc::locSave(L, path, std::string(80, ' '), std::string(50, ' ')), 0);
+    L.par.STEP1 = 1;
+    L.par.STEPDF = 10;
+    ASSERT_EQ(loc::locRestore(L, path, std::string(50, ' '), L.MAXSIT), "");
+    EXPECT_EQ(L.par.STEPDF, factor);
+    const loc::LocCom before = L;
+    d.messages.clear();
+    d.replies = {"2"};
+    EXPECT_EQ(run(12), 0);
+    EXPECT_EQ(d.messages, (std::vector<std::string>{loc::kStepSizes}));
+    EXPECT_EQ(L.LACUR, before.LACUR);
+    EXPECT_EQ(L.sol[1].NSITES, before.sol[1].NSITES);
+    EXPECT_EQ(L.sol[1].site[0].x, before.sol[1].site[0].x);
+  }
 }
 
 }  // namespace

@@ -135,6 +135,8 @@ TEST_F(Menus, CatchmentChoicesBeforeAWorkingSet) {
                                                 "SITE ALREADY DEFINED", "LIST", "CANT DELETE ALL SITES",
                                                 " NO ZONES CALCULATED YET FOR SITE B"}))
       << transcript;
+  // The failed areas output leaves no partly written file.
+  EXPECT_FALSE(fs::exists("NOZ.CMB"));
 }
 
 // Sites at the world's points (Fiji three times): deleting the picked Fiji keeps

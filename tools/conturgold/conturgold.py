@@ -10,7 +10,9 @@ usage: conturgold.py [--check] OUT_DIR [N ...]     (default: 500 5000)
 With --check the files are made in memory and compared with those in OUT_DIR.
 Writes contur-N-sites.txt (window, jitter, then x y value per site),
 contur-N-triangles.txt (the kept triangles, 1-based site numbers, sorted)
-and contur-N-segments.txt (level number, x1 y1 x2 y2, normalised units).
+and contur-N-segments.txt (level number, x1 y1 x2 y2, normalised units);
+and contur-reimport-fewer.txt and contur-reimport-new.txt, the segments of
+the two attribute files of the contours menus' re-import test.
 """
 import os
 import sys
@@ -102,6 +104,44 @@ def segments(xn, yn, v, tris, lev):
     return out
 
 
+# The sites and the attribute files of the re-import test of the contours
+# menus (tests/display/contur_menus_test.cpp): thirty sites, and the values
+# of the two files imported again under the first one's name.
+REIMPORT = {
+    "fewer": lambda k: 0 if k == 15 else 31 - k,
+    "new": lambda k: (k * 7) % 30 + 1,
+}
+
+
+def reimport(name):
+    """The level segments of re-import file NAME: the sites as placed
+    (without the jitter, which moves them by 1e-4 of the window), normalised,
+    triangulated and kept as above, and the five equal-interval levels of
+    values 1 to 30 in six classes."""
+    ks = [k for k in range(1, 31) if REIMPORT[name](k) != 0]
+    x = np.array([(k * 37) % 97 + 1.5 for k in ks], dtype=F)
+    y = np.array([(k * 59) % 89 + 5.25 for k in ks], dtype=F)
+    v = np.array([REIMPORT[name](k) for k in ks], dtype=F)
+    d = max(x.max() - x.min(), y.max() - y.min())
+    xn, yn = (x - x.min()) / d, (y - y.min()) / d
+    lev = [1 + k * 29 / 6 for k in range(1, 6)]
+    return "".join("%d %.7f %.7f %.7f %.7f\n" % s for s in segments(xn, yn, v, kept(xn, yn), lev))
+
+
+STATUS = [0]
+
+
+def check_or_write(path, text, check):
+    if check:
+        with open(path) as f:
+            if f.read() != text:
+                print("%s is not what the generator makes" % path, file=sys.stderr)
+                STATUS[0] = 1
+    else:
+        with open(path, "w") as f:
+            f.write(text)
+
+
 def main(argv):
     check = "--check" in argv
     argv = [a for a in argv if a != "--check"]
@@ -109,7 +149,6 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     out_dir = argv[0]
-    status = 0
     for n in [int(a) for a in argv[1:]] or [500, 5000]:
         x, y, v = sites(n, SEEDS.get(n, n))
         jitter, xn, yn = normalise(x, y)
@@ -124,15 +163,10 @@ def main(argv):
         made["triangles.txt"] = "".join("%d %d %d\n" % (t[0] + 1, t[1] + 1, t[2] + 1) for t in tris)
         made["segments.txt"] = "".join("%d %.7f %.7f %.7f %.7f\n" % s for s in segs)
         for name, text in made.items():
-            if check:
-                with open(base + name) as f:
-                    if f.read() != text:
-                        print("%s is not what the generator makes" % (base + name), file=sys.stderr)
-                        status = 1
-            else:
-                with open(base + name, "w") as f:
-                    f.write(text)
-    return status
+            check_or_write(base + name, text, check)
+    for name in REIMPORT:
+        check_or_write(os.path.join(out_dir, "contur-reimport-%s.txt" % name), reimport(name), check)
+    return STATUS[0]
 
 
 if __name__ == "__main__":

@@ -22,3 +22,4 @@ check=$root/tools/ovlcheck/ovlcheck.py
 /usr/bin/python3 "$check" golden segpol "$work/LINES.GEO" "$sys/WORLD.GEO" "$out/world_segpol.txt"
 /usr/bin/python3 "$check" golden polpol "$sys/WORLD.GEO" "$sys/GRID10.GEO" "$out/world_polpol.txt"
 /usr/bin/python3 "$check" golden polpol-union "$sys/WORLD.GEO" "$sys/GRID10.GEO" "$out/world_polpol_union.txt"
+/usr/bin/python3 "$check" golden cells "$sys/WORLD.GEO" "$sys/GRID10.GEO" "$out/world_cells.txt"

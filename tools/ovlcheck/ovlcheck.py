@@ -15,7 +15,10 @@ alone, and writes the goldens the tests compare with.
                                              pairs that cross
   ovlcheck.py golden KIND IN5 IN6 FILE       the expected figures of KIND
                                              (pntpol, segpol, polpol,
-                                             polpol-union) as a text
+                                             polpol-union, cells) as a text;
+                                             cells: per POLY zone the area
+                                             its intersection pieces cover
+                                             an odd number of times
 
 IN5 and IN6 are the type-5 and type-6 inputs as the commands take them.
 The areas are line integrals over the pieces (the rings of the world and
@@ -250,6 +253,29 @@ def expected_polpol(prim, sec, union):
     return out
 
 
+def expected_cells(prim, sec):
+    """Per POLY zone, the area its pieces cover an odd number of times: the
+    land of each A polygon, A & B over its B polygons, as zone building
+    nests the rings of one zone (where B polygons overlap, the overlap is a
+    hole)."""
+    fp, fs = prim.fasts(), sec.fasts()
+    a, b = (fs, fp) if len(fp) < len(fs) else (fp, fs)
+    bp = [(w, n, polygon(xs, ys)) for w, n, c, xs, ys in b]
+    out = []
+    for i, (_, _, _, xs, ys) in enumerate(a, 1):
+        pa, aw = polygon(xs, ys), window(xs, ys)
+        odd = None
+        for w, n, pb in bp:
+            if not overlaps(aw, w) or not usable(n):
+                continue
+            piece = pa.intersection(pb)
+            if piece.area > 0:
+                odd = piece if odd is None else odd.symmetric_difference(piece)
+        if odd is not None:
+            out.append(("POLY%06d" % i, odd.area))
+    return out
+
+
 def judge_pntpol(args):
     want = expected_pntpol(Geo(args[0]), Geo(args[1]))
     got = [(n, x, y) for n, x, y, _ in Geo(args[2]).points()]
@@ -360,6 +386,9 @@ def golden(args):
         elif kind == "segpol":
             for k, length in expected_segpol(Geo(in5), Geo(in6)):
                 f.write("%d %.9f\n" % (k, length))
+        elif kind == "cells":
+            for n, v in expected_cells(Geo(in5), Geo(in6)):
+                f.write("%s %.9f\n" % (n, v))
         else:
             for n, v in expected_polpol(Geo(in5), Geo(in6), kind == "polpol-union"):
                 f.write("%s %.9f\n" % (n, v))

@@ -229,16 +229,9 @@ def att_text(source):
     return "".join(l.rstrip() + "\n" for l in lines)
 
 
-def main(argv):
-    check = "--check" in argv
-    args = [a for a in argv if a != "--check"]
-    if len(args) not in (3, 4):
-        print(__doc__, file=sys.stderr)
-        return 2
-    source, geo_path, att_path = args[:3]
-    made = {geo_path: geo_text(source), att_path: att_text(source)}
-    if len(args) == 4:
-        made[args[3]] = points_text(source)
+def write_or_check(made, check):
+    """Writes each text of MADE (path -> text), or with CHECK compares it
+    with the file there; 1 when one differs."""
     for path, text in made.items():
         if check:
             with open(path, newline="") as f:
@@ -249,6 +242,19 @@ def main(argv):
             with open(path, "w", newline="") as f:
                 f.write(text)
     return 0
+
+
+def main(argv):
+    check = "--check" in argv
+    args = [a for a in argv if a != "--check"]
+    if len(args) not in (3, 4):
+        print(__doc__, file=sys.stderr)
+        return 2
+    source, geo_path, att_path = args[:3]
+    made = {geo_path: geo_text(source), att_path: att_text(source)}
+    if len(args) == 4:
+        made[args[3]] = points_text(source)
+    return write_or_check(made, check)
 
 
 if __name__ == "__main__":

@@ -260,13 +260,13 @@ void ScriptPlayer::showPopup(const std::string& title, const std::vector<MenuEnt
   out_ << "MENU \"" << title << "\"\n";
   int offset = !entries.empty() && entries[0].second == kPrevious ? 1 : 0;
   for (size_t k = 0; k < entries.size(); ++k)
-    out_ << "  ITEM " << static_cast<int>(k) + 1 - offset << " " << entries[k].second << "\n";
+    out_ << "  ITEM " << static_cast<int>(k) + 1 - offset << " " << unmarked(entries[k].second) << "\n";
 }
 
 void ScriptPlayer::addPulldown(const std::string& title, const std::vector<MenuEntry>& entries) {
   pulldowns_.push_back({title, entries});
-  out_ << "PULLDOWN \"" << title << "\"\n";
-  for (const auto& e : entries) out_ << "  ITEM " << e.first - 499 << " " << e.second << "\n";
+  out_ << "PULLDOWN \"" << unmarked(title) << "\"\n";
+  for (const auto& e : entries) out_ << "  ITEM " << e.first - 499 << " " << unmarked(e.second) << "\n";
 }
 
 std::optional<std::string> ScriptPlayer::askText(TextDialog, const std::string& prompt, const std::string&) {
@@ -366,17 +366,16 @@ class PdfJob : public PrintJob {
     writer_->setCreator(QString::fromStdString(document));
     writer_->setPageSize(QPageSize(QPageSize::A4));
     writer_->setPageOrientation(QPageLayout::Landscape);
-    writer_->setResolution(150);
+    writer_->setResolution(600);
     if (!painter_.begin(writer_.get())) {
       out_ << "PRINT \"" << path_ << "\" -> cannot start\n";
       return false;
     }
     return true;
   }
-  bool finish(const QImage& image) override {
-    QRect page(0, 0, writer_->width(), writer_->height());
-    QSize fit = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter_.drawImage(QRect(QPoint(0, 0), fit), image);
+  QPainter& painter() override { return painter_; }
+  QRect page() override { return QRect(0, 0, writer_->width(), writer_->height()); }
+  bool finish() override {
     bool ok = painter_.end();
     out_ << "PRINT \"" << path_ << "\"" << (ok ? "" : " -> failed") << "\n";
     return ok;

@@ -53,6 +53,27 @@ QListWidget* listOf(QWidget* parent, const std::vector<std::string>& lines) {
 
 // The question above an edit holding the default, all of it selected, at
 // most 79 characters.
+// While the popup is up a press on the menu bar closes it and remembers the
+// pull-down pressed, so that it opens as it would with no popup up.
+class BarPress : public QObject {
+ public:
+  explicit BarPress(QMenuBar* bar) : bar_(bar) {}
+  QAction* pressed = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonPress) return false;
+    QPoint at = bar_->mapFromGlobal(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+    if (!bar_->rect().contains(at)) return false;
+    pressed = bar_->actionAt(at);
+    static_cast<QWidget*>(watched)->close();
+    return true;
+  }
+
+ private:
+  QMenuBar* bar_;
+};
+
 QLineEdit* questionAndEdit(QDialog& d, QVBoxLayout* lay, const std::string& prompt, const std::string& text) {
   lay->addWidget(new QLabel(q(prompt), &d));
   auto* edit = new QLineEdit(q(text), &d);
@@ -147,12 +168,19 @@ void MainWindow::popNow() {
     QAction* a = menu.addAction(q(text));
     a->setData(cmd);
   }
+  BarPress bar(menuBar());
+  menu.installEventFilter(&bar);
   popupOpen_ = true;
   QAction* chosen = menu.exec(canvas_->mapToGlobal(QPoint(100, 100)));
   popupOpen_ = false;
   if (chosen) {
     int cmd = chosen->data().toInt();
     QTimer::singleShot(0, this, [cmd] { menuCommand(cmd); });
+  } else if (bar.pressed) {
+    QPointer<QAction> pulldown = bar.pressed;
+    QTimer::singleShot(0, this, [this, pulldown] {
+      if (pulldown) menuBar()->setActiveAction(pulldown);
+    });
   }
 }
 
@@ -390,12 +418,9 @@ class PrinterJob : public PrintJob {
     printer_.setDocName(q(document));
     return painter_.begin(&printer_);
   }
-  bool finish(const QImage& image) override {
-    QRect page = painter_.viewport();
-    QSize fit = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter_.drawImage(QRect(page.topLeft(), fit), image);
-    return painter_.end();
-  }
+  QPainter& painter() override { return painter_; }
+  QRect page() override { return painter_.viewport(); }
+  bool finish() override { return painter_.end(); }
   void abort() override {
     printer_.abort();
     if (painter_.isActive()) painter_.end();
