@@ -98,7 +98,7 @@ std::string sub(const std::string& menu, const std::string& popup, const std::st
   return pick(menu, popup) + "pick \"" + item + "\"\n";
 }
 const std::string kGrid = "menu \"Map\" \"Geographic file\"\nreply \"*GRID10\"\n";
-const std::string kEveryCode = "reply \"-2147483647\"\nreply \"2147483647\"\n";
+const std::string kEveryCode = "reply \"-999999999\"\nreply \"999999999\"\n";
 const std::string kRedraw = "menu \"Map\" \"Redraw the map\"\n";
 const std::string kHello = layout("Text string", "reply \"1\"\nreply \"HELLO\"\ndrag 5 240 200 100\n");
 

@@ -241,7 +241,7 @@ TEST(MapState, ClearItemsClearOnEveryDevice) {
 // drawn next is the legend drawn without the failed map.
 TEST(MapState, AFailedMapDrawLeavesTheNextLegendAsItWouldBe) {
   const std::string sites =
-      "menu \"Map\" \"New map\"\npick \"Sites, one attribute\"\npick \"Symbols in one colour\"\n"
+      "menu \"Map\" \"New map\"\npick \"Sites, one attribute\"\npick \"Symbols in class colours\"\n"
       "menu \"Map\" \"Geographic file\"\nreply \"*QUAKES\"\n"
       "menu \"Map\" \"Items\"\npick \"All sites\"\n"
       "menu \"Attributes\" \"Choose attributes\"\npick \"Attribute file\"\nreply \"*QUAKES\"\n"
