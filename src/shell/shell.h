@@ -23,8 +23,15 @@ inline constexpr int kPulldowns = 20;
 // dropped, "&&" a plain "&".
 inline std::string unmarked(const std::string& text) {
   std::string out;
-  for (size_t k = 0; k < text.size(); ++k)
-    if (text[k] != '&' || (k + 1 < text.size() && text[++k] == '&')) out += text[k];
+  for (size_t k = 0; k < text.size(); ++k) {
+    if (text[k] == '&') {
+      if (k + 1 < text.size() && text[k + 1] == '&')
+        ++k;
+      else
+        continue;
+    }
+    out += text[k];
+  }
   return out;
 }
 

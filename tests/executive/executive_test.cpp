@@ -17,6 +17,7 @@
 #include "fake_dialogs.h"
 #include "files/pathres.h"
 #include "files/wafile.h"
+#include "shell/shell.h"
 
 namespace fs = std::filesystem;
 
@@ -185,15 +186,15 @@ class Executive : public ::testing::Test {
   // A pull-down item by the pull-down's and the item's texts.
   void pull(const std::string& title, const std::string& item) {
     for (const auto& p : d.pulldowns)
-      if (p.title == title)
+      if (shell::unmarked(p.title) == title)
         for (size_t i = 0; i < p.items.size(); ++i)
-          if (p.items[i] == item) return EXENTR(static_cast<int32_t>(i + 1), p.values[i]);
+          if (shell::unmarked(p.items[i]) == item) return EXENTR(static_cast<int32_t>(i + 1), p.values[i]);
     FAIL() << "no pull-down item " << title << " / " << item;
   }
   // A popup item by its text.
   void pick(const std::string& item) {
     for (size_t i = 0; i < d.menuItems.size(); ++i)
-      if (d.menuItems[i] == item) return EXENTR(static_cast<int32_t>(i + 1), 0);
+      if (shell::unmarked(d.menuItems[i]) == item) return EXENTR(static_cast<int32_t>(i + 1), 0);
     FAIL() << "no popup item " << item;
   }
   std::vector<std::string> pulldownTitles() {
@@ -548,7 +549,7 @@ TEST_F(Executive, ShippedTreeShowsTheMenuBarAndQuits) {
   dispatch::useTable(nullptr, 0);  // the real command table
   EXENTR(12, -1);
   ASSERT_FALSE(d.pulldowns.empty());
-  EXPECT_EQ(d.pulldowns[0].title, "File");
+  EXPECT_EQ(d.pulldowns[0].title, "&File");
   pull("File", "Quit Tarvo");
   EXPECT_TRUE(runctl::ending());
   EXPECT_FALSE(fs::exists("SAVE.TMP"));

@@ -1,8 +1,9 @@
 // Every option of the commands that take several is in the shipped menus:
 // run by a node reached from the root, or listed with its reason among the
-// options not offered in docs/menu.md.
+// options not offered in docs/menu.md; and every menu entry has a mnemonic.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -198,6 +199,34 @@ TEST(ShippedTree, EveryOptionIsOfferedOrListedWithItsReason) {
   EXPECT_EQ(stale, "") << "options listed as not offered that a node runs";
   EXPECT_EQ(unknown, "") << "options listed that their command does not define";
   EXPECT_EQ(undefined, "") << "options run by nodes that their command does not define";
+}
+
+// Every pull-down and every item has a keyboard mnemonic ("&" before a letter
+// or digit), one per text and distinct within its menu; the menu bar's keep
+// clear of Help's.
+TEST(ShippedTree, EveryItemHasItsOwnMnemonic) {
+  std::istringstream in(menu::dump((fs::path(TARVO_SYSDIR_BUILD) / "TARVO.MEN").string()));
+  std::string line, node, faults;
+  std::set<char> used;
+  bool root = true;
+  while (std::getline(in, line)) {
+    if (line.rfind("node ", 0) == 0) {
+      node = line.substr(5, line.find(' ', 5) - 5);
+      used = root ? std::set<char>{'h'} : std::set<char>{};
+      root = false;
+      continue;
+    }
+    if (line.rfind("  item \"", 0) != 0) continue;
+    std::string text = line.substr(8, line.find("\" -> ") - 8);
+    std::vector<char> marks;
+    for (size_t k = 0; k < text.size(); ++k)
+      if (text[k] == '&' && ++k < text.size() && text[k] != '&') marks.push_back(text[k]);
+    if (marks.size() != 1 || !std::isalnum(static_cast<unsigned char>(marks[0])))
+      faults += "\n  " + node + ": \"" + text + "\" needs one mark before a letter or digit";
+    else if (!used.insert(static_cast<char>(std::tolower(static_cast<unsigned char>(marks[0])))).second)
+      faults += "\n  " + node + ": \"" + text + "\" repeats a mnemonic of its menu";
+  }
+  EXPECT_EQ(faults, "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "executive/menusrc.h"
+#include "shell/shell.h"
 
 namespace fs = std::filesystem;
 
@@ -36,7 +37,7 @@ std::map<std::string, Node> shippedNodes() {
       cur->title = l.substr(l.find('"'));
     } else if (cur && kind == "item") {
       const size_t close = l.find('"', l.find('"') + 1), at = l.find("-> ") + 3;
-      cur->items.emplace_back(l.substr(l.find('"') + 1, close - l.find('"') - 1),
+      cur->items.emplace_back(shell::unmarked(l.substr(l.find('"') + 1, close - l.find('"') - 1)),
                               l.substr(at, l.find(' ', at) - at));
     } else if (cur && kind == "task") {
       std::string code;

@@ -40,6 +40,16 @@ TEST(DeviceCode, WholeCommandLineIsTheCode) {
   for (const auto& c : cases) EXPECT_EQ(DEVICECODE(c.line), c.code) << '"' << c.line << '"';
 }
 
+// A menu text as shown: the mnemonic mark dropped, a doubled one kept once.
+TEST(MenuText, MnemonicMarksAreNotShown) {
+  struct Case {
+    const char* text;
+    const char* shown;
+  } cases[] = {{"&File", "File"},          {"S&ettings", "Settings"}, {"Fish && &chips", "Fish & chips"},
+               {"Plain", "Plain"},        {"Trailing &", "Trailing "}, {"&&", "&"}};
+  for (const Case& c : cases) EXPECT_EQ(shell::unmarked(c.text), c.shown) << c.text;
+}
+
 TEST(Popup, BelowTopStartsWithPreviousMenu) {
   auto r = play("pick 1\nprevious\npick \"  quit \"\n", node(0));
   EXPECT_EQ(r.status, 0);
