@@ -257,8 +257,8 @@ const std::string kSitesAsZones =
     "menu \"Map\" \"Layout\"\npick \"One region of zones\"\n";
 const std::string kSitesLegend = "menu \"Map\" \"Lines and sites legends\"\npick \"Draw the sites legend\"\nprevious\n";
 const std::string kCatchmentMap =
-    std::string(kZonesLaidOut) + "menu \"Map\" \"Layout\"\npick \"Ready-made overlays\"\npick \"Base zones, no questions\"\n" +
-    kDrawMap + "menu \"Map\" \"GIS legend\"\n" +
+    std::string(kZonesLaidOut) +
+    "menu \"Map\" \"Layout\"\npick \"Ready-made overlays\"\npick \"Base zones, no questions\"\n" + kDrawMap + "menu \"Map\" \"GIS legend\"\n" +
     "menu \"Sites\" \"Catchments\"\npick \"New working set\"\npick \"Add a site by coordinates\"\n"
     "reply \"PARIS\"\nreply \"2.35\"\nreply \"48.86\"\nreply \"500\"\nreply \"1\"\nprevious\n";
 
