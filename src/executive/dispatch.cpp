@@ -91,13 +91,11 @@ void DOTASK(const std::string& code, int32_t opcode) {
     if (fails) EXECOM.TSKOK = 0;
   }
   outputs.settle(EXECOM.TSKOK != 0);
-  if (EXECOM.TSKOK != 0) {
-    drawn::note(code, opcode);
-  } else {
-    // A command that stops half-way may leave a map region's clipping
-    // transformation selected; what is drawn next must not inherit it.
-    GSELNT(0);
-  }
+  if (EXECOM.TSKOK != 0) drawn::note(code, opcode);
+  // A command that stops half-way, or one that picks or draws on the map
+  // (digitising, catchments), may leave a region's clipping transformation
+  // selected; what the next command draws must not inherit it.
+  GSELNT(0);
 }
 
 void REGGAT(const std::string& code, int32_t opcode) {

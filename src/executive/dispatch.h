@@ -8,7 +8,9 @@
 using CommandRoutine = void (*)(int32_t& opcode);
 
 // Runs the command CODE with OPCODE; TSKOK tells the outcome. An unknown
-// code, and any failure thrown inside the command, leave TSKOK 0.
+// code, and any failure thrown inside the command, leave TSKOK 0. What a
+// command that succeeds draws or clears goes on the record of drawings
+// (executive/drawn.h). Every command leaves transformation 0 selected.
 void DOTASK(const std::string& code, int32_t opcode);
 // The sub-executive gate: only "REGDSP" passes; GATEOK tells the outcome.
 void REGGAT(const std::string& code, int32_t opcode);

@@ -1,6 +1,8 @@
 // REGDSP: "REGENERATE DISPLAY". Replays the display commands through the
 // dispatcher in a fixed order, each step guarded by the state words its
-// command set. A step whose command is not built is passed over.
+// command set; the drawings beside the map also by the record of what the
+// user drew (executive/drawn.h). A step whose command is not built is
+// passed over.
 #include <cstring>
 #include <string>
 

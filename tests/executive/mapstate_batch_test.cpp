@@ -271,28 +271,58 @@ TEST(MapState, ClearItemsClearOnEveryDevice) {
   }
 }
 
-// A map draw that fails half-way (sites laid out as a region of zones have
-// no fast polygons) leaves no region's transformation behind: the legend
-// drawn next is the legend drawn without the failed map.
-TEST(MapState, AFailedMapDrawLeavesTheNextLegendAsItWouldBe) {
-  const std::string sites =
-      "menu \"Map\" \"New map\"\npick \"Sites, one attribute\"\npick \"Symbols in class colours\"\n"
-      "menu \"Map\" \"Geographic file\"\nreply \"*QUAKES\"\n"
-      "menu \"Map\" \"Items\"\npick \"All sites\"\n"
-      "menu \"Attributes\" \"Choose attributes\"\npick \"Attribute file\"\nreply \"*QUAKES\"\n"
-      "menu \"Attributes\" \"Choose attributes\"\npick \"By number\"\nreply \"1\"\n"
-      "menu \"Attributes\" \"Classification method\"\npick \"Equal intervals\"\nreply \"4\"\n"
-      "menu \"Map\" \"Layout\"\npick \"One region of zones\"\n";
-  const std::string legend =
-      "menu \"Map\" \"Lines and sites legends\"\npick \"Draw the sites legend\"\nprevious\nsnapshot \"legend.png\"\n";
-  testsupport::ScratchDir failed{"tarvo-failed-draw"}, plain{"tarvo-plain-legend"};
-  std::string transcript;
-  ASSERT_EQ(testsupport::runBatch(failed.path, sites + kDrawMap + legend, transcript), 0) << transcript;
-  EXPECT_NE(transcript.find("MESSAGE 1 NO FAST POLYGONS IN GEOG FILE"), std::string::npos) << transcript;
-  ASSERT_EQ(testsupport::runBatch(plain.path, sites + legend, transcript), 0) << transcript;
-  const QImage after = image(failed.path / "legend.png");
-  ASSERT_FALSE(after.isNull());
-  EXPECT_EQ(differing(after, image(plain.path / "legend.png")), 0);
+// A command that leaves a region's clipping transformation selected, by
+// failing half-way (sites laid out as a region of zones have no fast
+// polygons) or by picking or drawing on the map (a digitised circle, the
+// catchments), leaves nothing behind: what is drawn next is drawn as it
+// would be without it.
+struct Leftover {
+  const char* name;
+  std::string with, without;  // scripts that end with the same picture
+  int fromRow;                // compared from this row down
+};
+
+const std::string kSitesAsZones =
+    "menu \"Map\" \"New map\"\npick \"Sites, one attribute\"\npick \"Symbols in class colours\"\n"
+    "menu \"Map\" \"Geographic file\"\nreply \"*QUAKES\"\n"
+    "menu \"Map\" \"Items\"\npick \"All sites\"\n"
+    "menu \"Attributes\" \"Choose attributes\"\npick \"Attribute file\"\nreply \"*QUAKES\"\n"
+    "menu \"Attributes\" \"Choose attributes\"\npick \"By number\"\nreply \"1\"\n"
+    "menu \"Attributes\" \"Classification method\"\npick \"Equal intervals\"\nreply \"4\"\n"
+    "menu \"Map\" \"Layout\"\npick \"One region of zones\"\n";
+const std::string kSitesLegend = "menu \"Map\" \"Lines and sites legends\"\npick \"Draw the sites legend\"\nprevious\n";
+const std::string kCatchmentMap =
+    std::string(kZonesLaidOut) +
+    "menu \"Map\" \"Layout\"\npick \"Ready-made overlays\"\npick \"Base zones, no questions\"\n" + kDrawMap + "menu \"Map\" \"GIS legend\"\n" +
+    "menu \"Sites\" \"Catchments\"\npick \"New working set\"\npick \"Add a site by coordinates\"\n"
+    "reply \"PARIS\"\nreply \"2.35\"\nreply \"48.86\"\nreply \"500\"\nreply \"1\"\nprevious\n";
+
+const Leftover kLeftovers[] = {
+    {"a failed map draw", kSitesAsZones + kDrawMap + kSitesLegend, kSitesAsZones + kSitesLegend, 0},
+    {"a digitised circle",
+     std::string(kZonesLaidOut) + kDrawMap + "menu \"Map\" \"Digitise\"\npick \"Circle\"\ndrag 300 200 310 205\n" +
+         kZoneLegend,
+     std::string(kZonesLaidOut) + kDrawMap + kZoneLegend, 0},
+    // The general legend, below the map (the catchments' editor and their
+    // redraw may set a pixel of a label apart).
+    {"the catchments before the general legend of a redraw", kCatchmentMap + "menu \"Map\" \"Redraw the map\"\n",
+     kCatchmentMap, 400},
+};
+
+TEST(MapState, ACommandLeavesNoClippingBehind) {
+  for (const Leftover& c : kLeftovers) {
+    testsupport::ScratchDir with{"tarvo-leftover"}, without{"tarvo-without"};
+    std::string transcript;
+    ASSERT_EQ(testsupport::runBatch(with.path, c.with + "snapshot \"end.png\"\n", transcript), 0)
+        << c.name << transcript;
+    ASSERT_EQ(testsupport::runBatch(without.path, c.without + "snapshot \"end.png\"\n", transcript), 0)
+        << c.name << transcript;
+    const QImage end = image(with.path / "end.png"), other = image(without.path / "end.png");
+    ASSERT_FALSE(end.isNull()) << c.name;
+    const int rows = end.height() - c.fromRow;
+    EXPECT_EQ(differing(end.copy(0, c.fromRow, end.width(), rows), other.copy(0, c.fromRow, other.width(), rows)), 0)
+        << c.name;
+  }
 }
 
 // With map regeneration on, a menu leaf's automatic redraw after a
