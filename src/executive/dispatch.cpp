@@ -109,6 +109,9 @@ void REGGAT(const std::string& code, int32_t opcode) {
     seq::write(EXECOM.LUNTRM, " TASK NOT KNOWN " + dispatch::padded(code));
     return;
   }
+  // A task as much as one the dispatcher runs: the commands it replays are
+  // nested in it, and so draw what is kept without asking.
+  outfile::TaskScope outputs;
   try {
     int32_t op = opcode;
     run(op);
@@ -117,4 +120,5 @@ void REGGAT(const std::string& code, int32_t opcode) {
     SHWMSG(e.what());
     EXECOM.GATEOK = 0;
   }
+  outputs.settle(EXECOM.GATEOK != 0);
 }

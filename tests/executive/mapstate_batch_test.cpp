@@ -9,9 +9,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "../support/pictures.h"
 #include "../support/scratch.h"
 
 namespace fs = std::filesystem;
+using testsupport::differing;
 
 namespace {
 
@@ -30,15 +32,6 @@ const char* kZoneLegend = "menu \"Map\" \"Zone legend and descriptions\"\n";
 const std::string kClassedMap = std::string(kZonesLaidOut) + kDrawMap + kZoneLegend;
 
 QImage image(const fs::path& p) { return QImage(QString::fromStdString(p.string())); }
-
-// Pixels where the two pictures differ.
-int differing(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return -1;
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-  return n;
-}
 
 // After the whole display is cleared, a maximise draws the map again, but
 // not the legend and descriptions the clearing took away.
@@ -78,6 +71,48 @@ TEST(MapState, SavedMapRestoresTheSamePictureInAFreshRun) {
   const QImage before = image(first.path / "before.png");
   ASSERT_FALSE(before.isNull());
   EXPECT_EQ(differing(before, image(second.path / "after.png")), 0);
+}
+
+// The third header word of a saved map, whose low byte is the flag byte.
+int32_t headerWord3(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  f.seekg(1024 + 27 * 4);
+  int32_t w = 0;
+  f.read(reinterpret_cast<char*>(&w), 4);
+  return w;
+}
+
+TEST(MapState, SavedMapsKeepTheHeaderReadOrTheScreen) {
+  testsupport::ScratchDir dir{"tarvo-saved-map-options"};
+  std::string transcript;
+  const std::string save = std::string(kClassedMap) + "menu \"Map\" \"Redraw the map\"\nsnapshot \"before.png\"\n" +
+                           "menu \"File\" \"Save the map\"\nreply \"FIRST\"\nreply \"FIRST\"\n";
+  ASSERT_EQ(testsupport::runBatch(dir.path, save, transcript), 0) << transcript;
+  ASSERT_EQ(headerWord3(dir.path / "FIRST.SAV") & 0xFF, 0);
+  {
+    std::fstream f(dir.path / "FIRST.SAV", std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(1024 + 27 * 4);
+    f.put(0x5A);
+  }
+  // Class 1 blue on the screen; the saved map restored with the screen left
+  // as it is, then drawn, then restored and drawn at once.
+  const std::string restore =
+      "menu \"Map\" \"Change colours\"\npick \"Type colour components\"\npick \"A class\"\n"
+      "reply \"1\"\nreply \"1.0\"\nreply \"0.0\"\nreply \"0.0\"\nprevious\nsnapshot \"changed.png\"\n"
+      "menu \"File\" \"Restore a saved map, leaving the screen as it is\"\nreply \"FIRST\"\nsnapshot \"kept.png\"\n"
+      "menu \"Map\" \"Redraw the map\"\nsnapshot \"drawn.png\"\n"
+      "menu \"File\" \"Save the map, keeping the restored map's header\"\nreply \"KEPT\"\nreply \"KEPT\"\n"
+      "menu \"File\" \"Save the map\"\nreply \"CLEARED\"\nreply \"CLEARED\"\n"
+      "menu \"File\" \"Restore a saved map\"\nreply \"FIRST\"\nsnapshot \"own.png\"\n";
+  ASSERT_EQ(testsupport::runBatch(dir.path, std::string(kClassedMap) + restore, transcript), 0) << transcript;
+  EXPECT_EQ(transcript.find("MESSAGE"), std::string::npos) << transcript;
+  EXPECT_EQ(headerWord3(dir.path / "KEPT.SAV") & 0xFF, 0x5A);
+  EXPECT_EQ(headerWord3(dir.path / "CLEARED.SAV") & 0xFF, 0);
+  const QImage before = image(dir.path / "before.png"), changed = image(dir.path / "changed.png");
+  ASSERT_GT(differing(before, changed), 1000);
+  EXPECT_EQ(differing(changed, image(dir.path / "kept.png")), 0);
+  EXPECT_EQ(differing(before, image(dir.path / "drawn.png")), 0);
+  EXPECT_EQ(differing(before, image(dir.path / "own.png")), 0);
 }
 
 TEST(MapState, ExamplePrintsTheClassedMapToAPdfPage) {
@@ -258,6 +293,29 @@ TEST(MapState, AFailedMapDrawLeavesTheNextLegendAsItWouldBe) {
   const QImage after = image(failed.path / "legend.png");
   ASSERT_FALSE(after.isNull());
   EXPECT_EQ(differing(after, image(plain.path / "legend.png")), 0);
+}
+
+// With map regeneration on, a menu leaf's automatic redraw after a
+// reclassification draws the map and the legend and descriptions the user
+// drew, in the new classes, and nothing more: the picture is the one the
+// user's own picks drew.
+TEST(MapState, AnAutomaticRedrawAfterAReclassificationDrawsWhatWasDrawn) {
+  testsupport::ScratchDir dir{"tarvo-automatic"};
+  std::string transcript;
+  const std::string script =
+      kClassedMap + "menu \"Attributes\" \"Classification method\"\npick \"Equal intervals\"\nreply \"4\"\n" +
+      kDrawMap + kZoneLegend + "snapshot \"picks.png\"\nmenu \"Settings\" \"Map regeneration\"\nyes\n" +
+      "menu \"Map\" \"Change colours\"\npick \"Type colour components\"\npick \"Diagrams and legend samples\"\n"
+      "pick \"Diagram background\"\nreply \"0.3\"\nreply \"0.3\"\nreply \"0.3\"\nsnapshot \"automatic.png\"\n";
+  ASSERT_EQ(testsupport::runBatch(dir.path, script, transcript), 0) << transcript;
+  const std::string redraw = transcript.substr(transcript.rfind("TITLE REGENERATE DISPLAY"));
+  EXPECT_TRUE(testsupport::inOrder(redraw, {"TITLE DISPLAY MAP", "TITLE DISPLAY DESCRIPTIONS",
+                                            "TITLE DISPLAY ZONE LEGEND", "END 0"}))
+      << redraw;
+  EXPECT_EQ(redraw.find("TITLE DIAGRAM DISPLAY"), std::string::npos) << redraw;
+  const QImage picks = image(dir.path / "picks.png");
+  ASSERT_FALSE(picks.isNull());
+  EXPECT_EQ(differing(picks, image(dir.path / "automatic.png")), 0);
 }
 
 }  // namespace

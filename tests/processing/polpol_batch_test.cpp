@@ -30,4 +30,35 @@ TEST(PolpolBatch, WorldOverlayExampleRunsThroughTheMenus) {
   EXPECT_TRUE(fs::exists(dir.path / "POLZONES.TMP"));
 }
 
+// Every polygon of both files written whole: the 648 cells of the grid (the
+// larger file) and the 289 polygons of the world, or only those of the world
+// whose feature codes lie in the range typed, which none has.
+struct WholePolygons {
+  const char* item;
+  const char* ranges;
+  const char* zones;
+};
+
+class PolpolWhole : public ::testing::TestWithParam<WholePolygons> {};
+
+TEST_P(PolpolWhole, EveryPolygonWrittenUnderItsOwnName) {
+  const WholePolygons& w = GetParam();
+  testsupport::ScratchDir dir("tarvo-ovl-whole");
+  std::string transcript;
+  const std::string script = std::string("menu \"Processing\" \"") + w.item + "\"\n" +
+                             "reply \"*WORLD\"\nreply \"*GRID10\"\nreply \"BOTH\"\n" + w.ranges +
+                             "reply \"1\"\nno\nreply \"BOTH FILES\"\n"
+                             "menu \"File\" \"Interrogate a geographic file\"\nreply \"BOTH\"\n";
+  ASSERT_EQ(testsupport::runBatch(dir.path, script, transcript), 0) << transcript;
+  EXPECT_TRUE(testsupport::inOrder(transcript, {"MESSAGE 1 WARNING - Sorvek is not fully tested", "  BOTH FILES",
+                                                std::string("ZONES         =") + w.zones, "END 0"}))
+      << transcript;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedMenus, PolpolWhole,
+                         ::testing::Values(WholePolygons{"Polygons of both files, not overlaid", "", "    937"},
+                                           WholePolygons{"Polygons of both files by feature codes",
+                                                         "reply \"1\"\nreply \"1000\"\nreply \"5000\"\nreply \"5000\"\n",
+                                                         "    648"}));
+
 }  // namespace

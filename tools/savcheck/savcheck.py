@@ -17,7 +17,10 @@ of the other axis), window.V (the graph window and viewport drawn there),
 axes (the diagrams' axes flag), and the lines and sites legend's
 definition: slgdef (SLGFRM, SLSHDR, SLSCNT, SLSMIS, SLSEXC, SLSUNT, SLSTTL,
 KNSTTL), slgfmt, slghdr, kndttl, slgann.K (class K's two lines,
-comma-separated), slgttl.L, knddsc.I.
+comma-separated), slgttl.L, knddsc.I; state.N (executive state word N),
+attnum.V (the attribute number of variate V), nclass.V (its classes), and
+the zone legend's switches: legdef (LEGFRM, SHOHDR, SHOCNT, SHOMIS, SHOEXC,
+SHOUNT, SHOTTL).
 Words are 4 bytes little-endian in 1024-byte records, record 1 the header;
 characters go four to a word, the first in the high byte; 16-bit entries two
 to a word, the first in the low half; REGLST is a byte image whose fields
@@ -32,6 +35,9 @@ HEAD = 28
 NATREC = 1445
 # Word (from 0) of MAPCOM where the diagram data DIADAT begin.
 DIADAT = 1771
+# Byte positions in MAPCOM of the attribute numbers, the class counts and
+# the zone legend's switches.
+ATTNUM, NCLASS, LEGFRM = 5796, 5804, 6832
 # Byte positions in MAPCOM of the lines and sites legend's definition.
 SLGFMT, SLGANN, SLGTTL, SLGHDR, KNDTTL, KNDDSC, SLGFRM = 6860, 7232, 7328, 7376, 7388, 7404, 7444
 # Word counts of the fixed blocks.
@@ -90,9 +96,15 @@ def decode(data):
     out["natts"] = str(natts)
     out["nreg"] = str(nreg)
     out["layout"] = ",".join(str(v) for v in states[10:19])
+    for n in range(100):
+        out[f"state.{n + 1}"] = str(states[n])
     mapcom = r.ints(MAPCOM)
     ndisp, nq1, nq2 = mapcom[0], mapcom[1], mapcom[2]
     image = b"".join(struct.pack("<i", v) for v in mapcom)
+    for v in (1, 2):
+        out[f"attnum.{v}"] = str(struct.unpack_from("<i", image, ATTNUM + 4 * (v - 1))[0])
+        out[f"nclass.{v}"] = str(struct.unpack_from("<i", image, NCLASS + 4 * (v - 1))[0])
+    out["legdef"] = ",".join(str(v) for v in struct.unpack_from("<7i", image, LEGFRM))
     out["slgdef"] = ",".join(str(v) for v in struct.unpack_from("<8i", image, SLGFRM))
     out["slgfmt"] = text(image[SLGFMT:SLGFMT + 10])
     out["slghdr"] = text(image[SLGHDR:SLGHDR + 9])
