@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/hostio.h"
 #include "common/seqfile.h"
 
 namespace fs = std::filesystem;
@@ -124,8 +125,9 @@ std::string startCopy(const std::string& target, int32_t& status) {
     return std::string();
   }
   const std::string temp = start(target);
-  const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 07777);
-  if (out < 0) status = errno ? errno : EIO;
+  const int out = hostio::createFresh(temp);
+  if (out < 0) status = -out;
+  else if (::fchmod(out, st.st_mode & 07777) != 0) status = errno ? errno : EIO;
   std::vector<char> buffer(1 << 16);
   while (status == 0) {
     const ssize_t got = ::read(in, buffer.data(), buffer.size());
@@ -134,15 +136,11 @@ std::string startCopy(const std::string& target, int32_t& status) {
       if (got < 0) status = errno ? errno : EIO;
       break;
     }
-    for (ssize_t done = 0; done < got && status == 0;) {
-      const ssize_t put = ::write(out, buffer.data() + done, static_cast<size_t>(got - done));
-      if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) status = put < 0 && errno ? errno : EIO;
-      else done += put;
-    }
+    status = hostio::writeAll(out, buffer.data(), static_cast<size_t>(got));
   }
   ::close(in);
-  if (out >= 0 && ::close(out) != 0 && status == 0) status = errno ? errno : EIO;
+  const int closing = hostio::closeChecked(out);
+  if (status == 0) status = closing;
   if (status != 0) {
     abandon(temp);
     return std::string();

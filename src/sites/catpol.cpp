@@ -16,6 +16,7 @@
 
 #include "common/execom.h"
 #include "common/fortran.h"
+#include "common/hostio.h"
 #include "common/outfile.h"
 #include "common/itemlists.h"
 #include "common/mapcom.h"
@@ -432,7 +433,7 @@ Outcome run(const std::string& catName, std::string& copy) {
   const files::ResolvedPath where = files::resolvePath(catName);
   if (where.ok()) {
     copy = outfile::startCopy(where.path, status);
-    if (copy.empty()) return SHWMSG(prompts::trimmed(catName, filnam::kFull) + ": " + std::strerror(status)), failed;
+    if (copy.empty()) return SHWMSG(hostio::detail(catName, status)), failed;
   }
   RCATHD(cu, catName, status, 1);
   if (status != 0) return failed;
@@ -522,8 +523,16 @@ void CATPOL(int32_t&) {
     SHWMSG(e.what());
     outcome = Outcome::Failed;
   }
-  WACLOS(EXECOM.LUNDAT[1]);
-  WACLOS(EXECOM.LUNDAT[4]);
+  // The records reach the copy when it is closed.
+  try {
+    WACLOS(EXECOM.LUNDAT[1]);
+    WACLOS(EXECOM.LUNDAT[4]);
+  } catch (const WaError& e) {
+    if (outcome != Outcome::Failed) SHWMSG(e.what());
+    outcome = Outcome::Failed;
+    wafile::abandon(EXECOM.LUNDAT[1]);
+    wafile::abandon(EXECOM.LUNDAT[4]);
+  }
   if (outcome == Outcome::SitesWithoutZones && !copy.empty()) outfile::keep(copy);
   EXECOM.TSKOK = outcome == Outcome::Done ? 1 : 0;
 }

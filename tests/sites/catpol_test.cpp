@@ -19,8 +19,10 @@
 
 #include "../support/scratch.h"
 #include "catfix.h"
+#include "common/hostio.h"
 #include "common/itemlists.h"
 #include "common/mapcom.h"
+#include "common/outfile.h"
 #include "files/catfile.h"
 #include "files/geofile.h"
 #include "files/geompred.h"
@@ -611,6 +613,35 @@ TEST_F(CatPol, SitesWithoutZonesKeepTheNewFile) {
   EXPECT_EQ(CATCOM.V.NSZONE, 0);
   WACLOS(unit);
   EXPECT_TRUE(hidden().empty()) << testing::PrintToString(hidden());
+}
+
+// A full disk, while the file is copied or while its records are written
+// back: the command fails naming the file, and the old file stays whole.
+TEST_F(CatPol, FullDiskLeavesTheOldFile) {
+  const Case c = readCases("catpol_cases.txt")[0];
+  display({"Z"});
+  writeFastGeo("F.GEO", c.zones);
+  for (int nth : {1, 2}) {
+    SCOPED_TRACE(nth);
+    writeCat("SITES.CAT", {c});
+    const std::string before = bytes("SITES.CAT");
+    replies.messages.clear();
+    hostio::failWrites("SITES.CAT", nth, ENOSPC);
+    {
+      outfile::TaskScope command;
+      slot(filnam::inputFull(5), "F.GEO");
+      slot(filnam::inputFull(30), "SITES.CAT");
+      int32_t op = 0;
+      CATPOL(op);
+      command.settle(EXECOM.TSKOK != 0);
+    }
+    hostio::failWrites("", 0, 0);
+    EXPECT_EQ(EXECOM.TSKOK, 0);
+    ASSERT_FALSE(replies.messages.empty());
+    if (nth == 1) EXPECT_EQ(replies.messages.back(), "SITES.CAT: No space left on device");
+    EXPECT_TRUE(bytes("SITES.CAT") == before);
+    EXPECT_TRUE(hidden().empty()) << testing::PrintToString(hidden());
+  }
 }
 
 // A system catchment file is refused before either file is read.
