@@ -397,7 +397,9 @@ class Writer : public Engine {
   }
 
   // Lw: T or F at the right of the field.
-  static std::string logical(bool v, int w) { return std::string(static_cast<size_t>(std::max(w - 1, 0)), ' ') + (v ? 'T' : 'F'); }
+  static std::string logical(bool v, int w) {
+    return std::string(static_cast<size_t>(std::max(w - 1, 0)), ' ') + (v ? 'T' : 'F');
+  }
 
   template <class N>
   std::string number(const Node& n, N v) {

@@ -1,5 +1,7 @@
 #include "common/outfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -112,6 +114,47 @@ std::string redirect(const std::string& target) {
   return target;
 }
 
+std::string startCopy(const std::string& target, int32_t& status) {
+  status = 0;
+  const int in = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st;
+  if (in < 0 || ::fstat(in, &st) != 0) {
+    status = errno ? errno : EIO;
+    if (in >= 0) ::close(in);
+    return std::string();
+  }
+  const std::string temp = start(target);
+  const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 07777);
+  if (out < 0) status = errno ? errno : EIO;
+  std::vector<char> buffer(1 << 16);
+  while (status == 0) {
+    const ssize_t got = ::read(in, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      if (got < 0) status = errno ? errno : EIO;
+      break;
+    }
+    for (ssize_t done = 0; done < got && status == 0;) {
+      const ssize_t put = ::write(out, buffer.data() + done, static_cast<size_t>(got - done));
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) status = put < 0 && errno ? errno : EIO;
+      else done += put;
+    }
+  }
+  ::close(in);
+  if (out >= 0 && ::close(out) != 0 && status == 0) status = errno ? errno : EIO;
+  if (status != 0) {
+    abandon(temp);
+    return std::string();
+  }
+  status = closed(temp);
+  return status == 0 ? temp : std::string();
+}
+
+void keep(const std::string& temp) {
+  if (Build* b = byTemp(temp)) b->fate = Build::Place;
+}
+
 size_t liveTasks() { return liveScopes; }
 
 TaskScope::TaskScope() : depth_(++liveScopes) {}
@@ -130,8 +173,9 @@ void TaskScope::settle(bool ok) {
     else if (b.fate == Build::Undecided) b.fate = ok || !b.existed ? Build::Place : Build::Drop;
   }
   for (const std::string& t : done) {
-    std::string target = byTemp(t)->target;
-    if (finish(t, ok) != 0) logLine(" CANNOT REPLACE " + target);
+    const Build* b = byTemp(t);
+    std::string target = b->target;
+    if (finish(t, ok || b->fate == Build::Place) != 0) logLine(" CANNOT REPLACE " + target);
   }
 }
 

@@ -34,6 +34,16 @@ void abandon(const std::string& temp);
 // build of TARGET is pending, else TARGET.
 std::string redirect(const std::string& target);
 
+// For a command that updates the existing file TARGET in place: starts a
+// build of TARGET that begins as a copy of it (its bytes and permissions),
+// closed at once, so that opening TARGET for update reaches the copy and
+// the build is settled as a new file's is. Returns the copy's host path, or
+// an empty text with STATUS the host's reason when it cannot be made.
+std::string startCopy(const std::string& target, int32_t& status);
+// The closed build at TEMP takes its name when its command ends whatever
+// the outcome: a failure whose results are kept.
+void keep(const std::string& temp);
+
 // Commands running now: 1 inside a menu task, more inside a replay.
 size_t liveTasks();
 

@@ -47,6 +47,9 @@ bool edgeIndex();
 // (|LO| + |HI|) x 1.0E-6, the value TOLSET gives for the window.
 double windowTolerance(float lo, float hi);
 
+// True when the segment A-B meets the closed box X +- TOLX, Y +- TOLY.
+bool meetsBox(double ax, double ay, double bx, double by, double x, double y, double tolx, double toly);
+
 // The edges of one polygon sorted into horizontal strips, for the
 // point-in-polygon parity and for the edges near a box.
 class EdgeIndex {

@@ -147,16 +147,16 @@ bool clip(double a, double d, double lo, double hi, double& t0, double& t1) {
 
 }  // namespace
 
+bool meetsBox(double ax, double ay, double bx, double by, double x, double y, double tolx, double toly) {
+  double t0 = 0.0, t1 = 1.0;
+  return clip(ax, bx - ax, x - tolx, x + tolx, t0, t1) && clip(ay, by - ay, y - toly, y + toly, t0, t1);
+}
+
 bool EdgeIndex::onBoundary(double x, double y, double tolx, double toly) const {
   std::vector<int32_t> cand;
   near(x - tolx, x + tolx, y - toly, y + toly, cand);
-  for (int32_t e : cand) {
-    double x0 = x_[e], y0 = y_[e];
-    double t0 = 0.0, t1 = 1.0;
-    if (clip(x0, x_[e + 1] - x0, x - tolx, x + tolx, t0, t1) &&
-        clip(y0, y_[e + 1] - y0, y - toly, y + toly, t0, t1))
-      return true;
-  }
+  for (int32_t e : cand)
+    if (meetsBox(x_[e], y_[e], x_[e + 1], y_[e + 1], x, y, tolx, toly)) return true;
   return false;
 }
 

@@ -25,31 +25,29 @@ struct Store {
   };
   std::vector<Ring> rings;
   int32_t extra = 0;  // chains abandoned for want of a partner
-};
-
-// Grid snapping and the tolerances of one run.
-struct Grid {
-  double tolx = 0.0, toly = 0.0, x0 = 0.0, y0 = 0.0;
-  float snapX(double x) const;
-  float snapY(double y) const;
+  double x0 = 0.0;    // the x from which the pieces' trapezoid sums are taken
 };
 
 // Piece N + 1 of the store; N grows by one.
 void CATSEG(Store& s, int32_t& n, float area, float x1, float y1, float xn, float yn);
-// Joins pieces 1..N into rings; AREA the sum of their signed areas. STATUS
-// 0, or 99 beyond the ring capacity (AREA 0).
+// Joins pieces 1..N into rings; AREA the sum of their signed areas, each
+// ring closed by the edges between ends that match without coinciding.
+// STATUS 0, or 99 beyond the ring capacity (AREA 0).
 void CATGON(Store& s, int32_t n, float& area, int32_t& status, double tolx, double toly);
 
 // The area of the contour (N points, closed) inside the polygon (NP
-// points, closed). STATUS 0, or 99 when the command must fail (its message
-// shown); a pass or a joining that overflows adds 0 after its message.
+// points, closed), ends matching within the tolerances. STATUS 0, or 99
+// when the command must fail (its message shown); a pass or a joining that
+// overflows adds 0 after its message.
 struct Work;
 float intersect(Work& w, const float* cx, const float* cy, int32_t nc, const float* px, const float* py, int32_t np,
-                const Grid& g, int32_t& status);
+                double tolx, double toly, int32_t& status);
 
 struct Work {
   std::vector<float> xpol, ypol, xlin, ylin;
-  std::vector<int32_t> sta, cls;
+  std::vector<int32_t> sta, cls, cand;
+  std::vector<char> kind;     // how each stretch of the line is cut
+  std::vector<float> shared;  // the contour's shared stretches, x1 y1 x2 y2
   std::vector<float> bx, by;  // the piece being cut
   Store store;
   int32_t unclosed = 0;  // pairs with a chain left open

@@ -30,14 +30,16 @@ TEST(DiagramsExample, HistogramScatterAndGridThroughTheShippedMenus) {
   QImage scatter(QString::fromStdString((scratch.path / "world-scatter.png").string()));
   QImage grid(QString::fromStdString((scratch.path / "world-grid.png").string()));
   ASSERT_FALSE(hist.isNull() || scatter.isNull() || grid.isNull());
-  // The diagrams viewport at the top right holds the background, the axes
-  // and the bars or points in class colours.
-  const QRect diagrams(hist.width() * 85 / 100, hist.height() * 24 / 100, hist.width() * 14 / 100,
-                       hist.height() * 20 / 100);
-  EXPECT_GE(colours(hist, diagrams).size(), 3u);
-  EXPECT_GE(colours(scatter, diagrams).size(), 4u);
+  // The diagrams viewports the example drags, below the map and beside it,
+  // hold the background, the axes and the bars or points in class colours.
+  const QRect histogram(hist.width() * 10 / 100, hist.height() * 74 / 100, hist.width() * 71 / 100,
+                        hist.height() * 24 / 100);
+  EXPECT_GE(colours(hist, histogram).size(), 6u);  // five classes and the background
+  const QRect beside(scatter.width() * 61 / 100, scatter.height() * 13 / 100, scatter.width() * 22 / 100,
+                     scatter.height() * 30 / 100);
+  EXPECT_GE(colours(scatter, beside).size(), 4u);
   // The grid adds its numbers round the map, above it on the left.
-  const QRect above(0, grid.height() * 22 / 100, grid.width() / 2, grid.height() / 20);
+  const QRect above(0, grid.height() * 15 / 100, grid.width() / 2, grid.height() / 20);
   int changed = 0;
   for (int y = above.top(); y <= above.bottom(); ++y)
     for (int x = above.left(); x <= above.right(); ++x) changed += grid.pixel(x, y) != scatter.pixel(x, y);

@@ -18,6 +18,15 @@ class LayoutWalk : public ::testing::Test {
   int run(const std::string& script) { return testsupport::runBatch(scratch.path, script, transcript); }
   bool has(const std::string& s) const { return transcript.find(s) != std::string::npos; }
   QImage png(const std::string& name) const { return QImage(QString::fromStdString(scratch / name)); }
+  // The layer showed in with.png; after its removal the picture is the
+  // one the map had without it.
+  void expectRemoved() const {
+    EXPECT_FALSE(has("MESSAGE")) << transcript;
+    QImage without = png("without.png"), with = png("with.png"), after = png("after.png");
+    ASSERT_FALSE(without.isNull() || with.isNull() || after.isNull());
+    EXPECT_NE(with, without) << "the layer shows";
+    EXPECT_EQ(after, without) << "the picture follows the layout";
+  }
   testsupport::ScratchDir scratch{"tarvo-layout-walk"};
   std::string transcript;
 };
@@ -79,11 +88,7 @@ TEST_P(RemovingALayer, RedrawsTheMapWithoutIt) {
                        c.add + "menu \"Map\" \"Redraw the map\"\nsnapshot \"with.png\"\n" + c.remove +
                        "snapshot \"after.png\"\n";
   ASSERT_EQ(run(script), 0) << transcript;
-  EXPECT_FALSE(has("MESSAGE")) << transcript;
-  QImage without = png("without.png"), with = png("with.png"), after = png("after.png");
-  ASSERT_FALSE(without.isNull() || with.isNull() || after.isNull());
-  EXPECT_NE(with, without) << "the layer shows";
-  EXPECT_EQ(after, without) << "the picture follows the layout";
+  expectRemoved();
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, RemovingALayer, ::testing::ValuesIn(kRemovals),
@@ -98,7 +103,7 @@ std::string sub(const std::string& menu, const std::string& popup, const std::st
   return pick(menu, popup) + "pick \"" + item + "\"\n";
 }
 const std::string kGrid = "menu \"Map\" \"Geographic file\"\nreply \"*GRID10\"\n";
-const std::string kEveryCode = "reply \"-2147483647\"\nreply \"2147483647\"\n";
+const std::string kEveryCode = "reply \"-999999999\"\nreply \"999999999\"\n";
 const std::string kRedraw = "menu \"Map\" \"Redraw the map\"\n";
 const std::string kHello = layout("Text string", "reply \"1\"\nreply \"HELLO\"\ndrag 5 240 200 100\n");
 
@@ -280,6 +285,59 @@ TEST_P(MapChoice, DoesWhatItSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Leaves, MapChoice, ::testing::ValuesIn(kLeaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A map of the world's zones and of the sites or lines of a second file,
+// classified; a second region over Africa gets zones, then sites or lines.
+std::string zonesAnd(const std::string& kind, const std::string& mode, const std::string& file,
+                     const std::string& attributes, const std::string& attribute) {
+  const std::string second =
+      kind == "sites" ? "Sites of the second geographic file" : "Lines of the second geographic file";
+  return "menu \"Map\" \"New map\"\npick \"Zones and " + kind + "\"\npick \"" + mode + "\"\n" +
+         "menu \"Map\" \"Geographic file\"\nreply \"*WORLD\"\n" + "menu \"Map\" \"Geographic file of the " +
+         kind + "\"\nreply \"" + file + "\"\n" + "menu \"Map\" \"Items\"\npick \"All zones\"\n" +
+         "menu \"Map\" \"Items\"\npick \"" + second + "\"\n" +
+         "menu \"Attributes\" \"Choose attributes\"\npick \"Attribute file\"\nreply \"*WORLD\"\nreply \"" +
+         attributes + "\"\n" +
+         "menu \"Attributes\" \"Choose attributes\"\npick \"By number\"\nreply \"3\"\nreply \"" + attribute +
+         "\"\n" + layout("One region of zones") + layout(second) + kAfrica +
+         layout("Another region of zones") + kRedraw + "snapshot \"without.png\"\n" + layout(second) +
+         kRedraw + "snapshot \"with.png\"\n";
+}
+
+struct Quantisation {
+  const char* name;
+  std::string script;  // ends with the two pictures
+  std::string kind;    // the Remove a layer item
+  friend void PrintTo(const Quantisation& q, std::ostream* os) { *os << q.name; }
+};
+
+class RemovingAQuantisation : public LayoutWalk, public ::testing::WithParamInterface<Quantisation> {};
+
+const Quantisation kQuantisations[] = {
+    {"SitesOfTheSecondRegion", zonesAnd("sites", "Symbols sized by class", "*WORLDPT", "*WORLD", "2"),
+     "Sites"},
+    {"LinesOfTheSecondRegion", zonesAnd("lines", "Lines in class colours", "*WORLDLIN", "*WORLDLIN", "1"),
+     "Lines"},
+};
+
+}  // namespace
+
+// The only quantisation of a kind cannot be removed, so each kind here has
+// two regions: the second region's is removed.
+TEST_P(RemovingAQuantisation, RedrawsTheMapWithoutIt) {
+  const Quantisation& c = GetParam();
+  ASSERT_EQ(run(c.script + removal(c.kind, "no\nyes\n") + "snapshot \"after.png\"\n"), 0) << transcript;
+  std::string upper = c.kind == "Sites" ? "SITES" : "LINES";
+  EXPECT_TRUE(testsupport::inOrder(transcript, {"ASK \" " + upper + " IN REGION NO 1", "-> no",
+                                                "ASK \" " + upper + " IN REGION NO 2", "-> yes"}))
+      << transcript;
+  expectRemoved();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, RemovingAQuantisation, ::testing::ValuesIn(kQuantisations),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayoutWalk, LayersExampleDrawsAndTakesOutItsMarkers) {

@@ -85,7 +85,8 @@ TEST(WorldExample, DebugTracesWriteTheirValues) {
       "menu \"Map\" \"Items\"\npick \"All zones\"\nmenu \"Map\" \"Layout\"\npick \"One region of zones\"\n"
       "menu \"Map\" \"Draw map\"\nmenu \"Map\" \"Digitise\"\npick \"Circle\"\ndrag 300 200 310 205\n" +
       level(3) + "menu \"Map\" \"Items\"\npick \"Zone at the digitised point\"\n" + level(0) +
-      "menu \"Map\" \"New map\"\npick \"Sites, one attribute\"\nmenu \"Map\" \"Geographic file\"\nreply \"*QUAKES\"\n"
+      "menu \"Map\" \"New map\"\npick \"Sites, one attribute\"\npick \"Symbols in one colour\"\n"
+      "menu \"Map\" \"Geographic file\"\nreply \"*QUAKES\"\n"
       "menu \"Map\" \"Items\"\npick \"All sites\"\n"
       "menu \"Attributes\" \"Choose attributes\"\npick \"Attribute file\"\nreply \"*QUAKES\"\n"
       "menu \"Attributes\" \"Choose attributes\"\npick \"By number\"\nreply \"1\"\n"

@@ -128,8 +128,7 @@ const Drawn kDrawn[] = {
          kZoneLegend,
      "--device 4"},
     {"sites with contours and their legend",
-     "menu \"Map\" \"Contours\"\npick \"Symbols and contours\"\n"
-     "menu \"Map\" \"New map\"\npick \"Sites, one attribute\"\n"
+     "menu \"Map\" \"New map\"\npick \"Sites, one attribute\"\npick \"Symbols and contours\"\n"
      "menu \"Map\" \"Geographic file\"\nreply \"*QUAKES\"\n"
      "menu \"Map\" \"Items\"\npick \"All sites\"\n"
      "menu \"Attributes\" \"Choose attributes\"\npick \"Attribute file\"\nreply \"*QUAKES\"\n"
@@ -242,7 +241,7 @@ TEST(MapState, ClearItemsClearOnEveryDevice) {
 // drawn next is the legend drawn without the failed map.
 TEST(MapState, AFailedMapDrawLeavesTheNextLegendAsItWouldBe) {
   const std::string sites =
-      "menu \"Map\" \"New map\"\npick \"Sites, one attribute\"\n"
+      "menu \"Map\" \"New map\"\npick \"Sites, one attribute\"\npick \"Symbols in class colours\"\n"
       "menu \"Map\" \"Geographic file\"\nreply \"*QUAKES\"\n"
       "menu \"Map\" \"Items\"\npick \"All sites\"\n"
       "menu \"Attributes\" \"Choose attributes\"\npick \"Attribute file\"\nreply \"*QUAKES\"\n"
@@ -259,6 +258,29 @@ TEST(MapState, AFailedMapDrawLeavesTheNextLegendAsItWouldBe) {
   const QImage after = image(failed.path / "legend.png");
   ASSERT_FALSE(after.isNull());
   EXPECT_EQ(differing(after, image(plain.path / "legend.png")), 0);
+}
+
+// With map regeneration on, a menu leaf's automatic redraw after a
+// reclassification draws the map and the legend and descriptions the user
+// drew, in the new classes, and nothing more: the picture is the one the
+// user's own picks drew.
+TEST(MapState, AnAutomaticRedrawAfterAReclassificationDrawsWhatWasDrawn) {
+  testsupport::ScratchDir dir{"tarvo-automatic"};
+  std::string transcript;
+  const std::string script =
+      kClassedMap + "menu \"Attributes\" \"Classification method\"\npick \"Equal intervals\"\nreply \"4\"\n" +
+      kDrawMap + kZoneLegend + "snapshot \"picks.png\"\nmenu \"Settings\" \"Map regeneration\"\nyes\n" +
+      "menu \"Map\" \"Change colours\"\npick \"Type colour components\"\npick \"Diagrams and legend samples\"\n"
+      "pick \"Diagram background\"\nreply \"0.3\"\nreply \"0.3\"\nreply \"0.3\"\nsnapshot \"automatic.png\"\n";
+  ASSERT_EQ(testsupport::runBatch(dir.path, script, transcript), 0) << transcript;
+  const std::string redraw = transcript.substr(transcript.rfind("TITLE REGENERATE DISPLAY"));
+  EXPECT_TRUE(testsupport::inOrder(redraw, {"TITLE DISPLAY MAP", "TITLE DISPLAY DESCRIPTIONS",
+                                            "TITLE DISPLAY ZONE LEGEND", "END 0"}))
+      << redraw;
+  EXPECT_EQ(redraw.find("TITLE DIAGRAM DISPLAY"), std::string::npos) << redraw;
+  const QImage picks = image(dir.path / "picks.png");
+  ASSERT_FALSE(picks.isNull());
+  EXPECT_EQ(differing(picks, image(dir.path / "automatic.png")), 0);
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
+#include "common/hostio.h"
 #include "ovlfix.h"
 
 namespace {
@@ -167,6 +170,24 @@ TEST(Pntpol, ReadOnlyInputsAreOpenedReadOnly) {
   EXPECT_EQ(run("PNTPOL", 1, "PTS.GEO", "POLYS.GEO", "OUT.GEO"), 1);
   EXPECT_EQ(slurp("POLYS.GEO"), before);
   EXPECT_EQ(read("OUT.GEO").h.NPNT, 3);
+}
+
+// With the disk full the message adds the file and the reason, and the
+// old output stays as it was.
+TEST(Pntpol, AFullDiskKeepsTheOldOutput) {
+  Scratch s;
+  writeGeo("POLYS.GEO", polygons());
+  writeGeo("PTS.GEO", {}, sites(), {}, true);
+  std::ofstream("OUT.GEO") << "THE OLD OUTPUT";
+  Script d;
+  d.replies = {"9", "POINTS IN POLYGONS"};
+  d.yesno = {1};
+  hostio::failWrites("OUT.GEO", 1, ENOSPC);
+  EXPECT_EQ(run("PNTPOL", 1, "PTS.GEO", "POLYS.GEO", "OUT.GEO"), 0);
+  hostio::failWrites("", 0, 0);
+  EXPECT_NE(std::find(d.messages.begin(), d.messages.end(), kFaulty + " OUT.GEO: No space left on device"),
+            d.messages.end());
+  EXPECT_EQ(slurp("OUT.GEO"), "THE OLD OUTPUT");
 }
 
 TEST(Pntpol, MissingPolygonFileAfterTheOutputIsOpen) {

@@ -14,14 +14,31 @@ writes into OUT_DIR:
   circles.txt        50 km rings at latitudes 0, 35 and 60, each point
                      checked 50 km (within 0.5%) from its site by pyproj Geod
                      on the sphere of radius 6378.2 km
+  catpol_counties.txt  an 8 x 8 grid of county-sized zones round 81 W 35 N
+                     (nodes and the points between them jittered) and 240
+                     random editor circles of 10 to 50 km over it, with the
+                     area of each circle's intersection with each zone
+  catpol_far.txt     editor circles over the world sample round 150 E and
+                     120 W, with their intersection areas likewise
+  catpol_large.txt   the five editor circles of 800 to 4000 km of six sites
+                     off Iberia over the world sample, likewise (their long
+                     chords meet coasts and borders many times over)
 
 Rings are written as float32 values, as the overlay reads them. Each line of
 a case file: "CASE name", "ZONE name x1 y1 x2 y2 ..." (one fast polygon, a
 zone may have several), "CONTOUR weight x1 y1 ...", "WEIGHT zone value".
+The circle files give each circle as the editor makes it from its site, so
+that a test makes the same ring: "ZONE name x1 y1 ..." (counties only),
+"ZAREA zone area", "CIRCLE x y radius contour points digest area" (the
+contour number sets the start angle; digest is the FNV-1a hash of the
+ring's float32 words, x then y per point) and "INTER zone area" for each
+zone the circle meets.
 """
+import ctypes
 import json
 import math
 import os
+import random
 import struct
 import subprocess
 import sys
@@ -44,24 +61,46 @@ def square(x0, y0, x1, y1):
     return ring([(x0, y0), (x1, y0), (x1, y1), (x0, y1), (x0, y0)])
 
 
+_libm = ctypes.CDLL("libm.so.6")
+_libm.atanf.restype = ctypes.c_float
+_libm.atanf.argtypes = [ctypes.c_float]
+
+
+def kmtodg(r_km):
+    """The editor's kilometres to degrees, in its single precision."""
+    pi = f32(4.0 * _libm.atanf(1.0))
+    return f32(f32(_libm.atanf(f32(f32(r_km) / f32(6378.2))) * f32(180.0)) / pi)
+
+
 def circle_pts(cx, cy, r_km, c):
-    """The editor's circle: 181 points at 2 degrees from (c - 1) pi / 2,
-    half-axes d / cos(lat) and d, thinned above 0.001, closed."""
+    """The editor's circle, point for point: 181 points at 2 degrees from
+    (c - 1) pi / 2, half-axes d / cos(lat) and d, thinned above 0.001,
+    closed."""
     pi = 4.0 * math.atan(1.0)
-    d = f32(f32(math.atan(f32(r_km / 6378.2))) * 180.0 / f32(4.0 * math.atan(1.0)))
-    k = math.cos(pi / 180.0 * abs(f32(cy)))
-    dx = d / k
+    d = kmtodg(r_km)
+    lat = f32(cy)
+    k = math.cos(pi / 180.0 * abs(lat))
+    dx = d / k if k > 1.0e-6 else d
     t = (c - 1) * pi / 2.0
     out = []
     for i in range(1, 182):
-        x, y = f32(f32(cx) + dx * math.cos(t)), f32(f32(cy) + d * math.sin(t))
+        x, y = f32(f32(cx) + dx * math.cos(t)), f32(lat + d * math.sin(t))
         t += pi / 90.0
-        if i > 1 and not (abs(f32(x - out[-1][0])) > 0.001 or abs(f32(y - out[-1][1])) > 0.001):
+        if i > 1 and not (abs(f32(x - out[-1][0])) > f32(0.001) or abs(f32(y - out[-1][1])) > f32(0.001)):
             continue
         out.append((x, y))
     if out[-1] != out[0]:
         out.append(out[0])
     return out
+
+
+def digest(pts):
+    h = 2166136261
+    for x, y in pts:
+        for v in (x, y):
+            for b in struct.pack("<f", v):
+                h = ((h ^ b) * 16777619) & 0xFFFFFFFF
+    return h
 
 
 def weights(zones, contours):
@@ -120,7 +159,7 @@ def cases(out):
                     (0.3, ccw([(-1, -1), (10, -1), (10, 10), (-1, 10), (-1, -1)]))])
 
 
-def world(out, sysdir):
+def world_zones(sysdir):
     j = json.loads(subprocess.check_output(
         [sys.executable, os.path.join(HERE, "..", "datacheck", "datacheck.py"), "json",
          os.path.join(sysdir, "WORLD.GEO")]))
@@ -131,6 +170,11 @@ def world(out, sysdir):
             continue
         pts = list(zip(fp["x"], fp["y"]))
         zones.setdefault(name, []).append(pts)
+    return zones
+
+
+def world(out, sysdir):
+    zones = world_zones(sysdir)
     contours = [(1.0, circle_pts(2.35, 48.86, 250.0, 1)), (0.5, circle_pts(2.35, 48.86, 500.0, 2))]
     with open(os.path.join(out, "catpol_world.txt"), "w") as f:
         f.write("CASE paris\n")
@@ -138,6 +182,95 @@ def world(out, sysdir):
             f.write("CONTOUR %s %s\n" % (fmt(w), " ".join("%s %s" % (fmt(x), fmt(y)) for x, y in r)))
         for z, w in sorted(weights(zones, contours).items()):
             f.write("WEIGHT %s %s\n" % (z, fmt(w)))
+
+
+def county_grid():
+    """8 x 8 zones over 82.5 W to 79.5 W and 33.8 N to 36.2 N: the grid's
+    inner nodes moved by up to 0.06 degree, three points between each pair
+    of neighbouring nodes moved by up to 0.02 across the side; rings of even
+    cells run anticlockwise, of odd cells clockwise."""
+    rnd = random.Random(8135)
+    n, x0, y0, w, h = 8, -82.5, 33.8, 0.375, 0.3
+    node = {}
+    for j in range(n + 1):
+        for i in range(n + 1):
+            jx = rnd.uniform(-0.06, 0.06) if 0 < i < n else 0.0
+            jy = rnd.uniform(-0.06, 0.06) if 0 < j < n else 0.0
+            node[i, j] = (x0 + i * w + jx, y0 + j * h + jy)
+    side = {}
+
+    def between(a, b):
+        if (b, a) in side:
+            return side[b, a][::-1]
+        (ax, ay), (bx, by) = node[a], node[b]
+        outer = (a[0] == b[0] and a[0] in (0, n)) or (a[1] == b[1] and a[1] in (0, n))
+        pts = []
+        for k in (1, 2, 3):
+            s = rnd.uniform(-0.02, 0.02) if not outer else 0.0
+            px, py = ax + (bx - ax) * k / 4.0, ay + (by - ay) * k / 4.0
+            ln = math.hypot(bx - ax, by - ay)
+            pts.append((px - (by - ay) / ln * s, py + (bx - ax) / ln * s))
+        side[a, b] = pts
+        return pts
+
+    zones = {}
+    for j in range(n):
+        for i in range(n):
+            corners = [(i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1)]
+            pts = []
+            for k in range(4):
+                a, b = corners[k], corners[(k + 1) % 4]
+                pts.append(node[a])
+                pts.extend(between(a, b))
+            pts.append(pts[0])
+            r = ring(pts)
+            if (i + j) % 2:
+                r = r[::-1]
+            zones["C%d%d" % (j, i)] = [r]
+    return zones
+
+
+def write_circles(f, zones, circles):
+    areas = {z: sum(abs(Polygon(r).area) for r in rings) for z, rings in zones.items()}
+    met = set()
+    lines = []
+    for cx, cy, r_km, c in circles:
+        pts = circle_pts(cx, cy, r_km, c)
+        cp = Polygon(pts)
+        lines.append("CIRCLE %s %s %s %d %d %d %s\n" % (fmt(f32(cx)), fmt(f32(cy)), fmt(f32(r_km)), c, len(pts),
+                                                     digest(pts), fmt(cp.area)))
+        for z in sorted(zones):
+            a = sum(cp.intersection(Polygon(p)).area for p in zones[z])
+            if a > 0:
+                met.add(z)
+                lines.append("INTER %s %s\n" % (z, fmt(a)))
+    for z in sorted(met):
+        f.write("ZAREA %s %s\n" % (z, fmt(areas[z])))
+    f.writelines(lines)
+
+
+def counties(out):
+    zones = county_grid()
+    rnd = random.Random(3581)
+    circles = [(round(rnd.uniform(-82.3, -79.7), 4), round(rnd.uniform(34.0, 36.0), 4),
+                round(rnd.uniform(10.0, 50.0), 1), rnd.randint(1, 4)) for _ in range(240)]
+    with open(os.path.join(out, "catpol_counties.txt"), "w") as f:
+        for z, rings in zones.items():
+            for r in rings:
+                f.write("ZONE %s %s\n" % (z, " ".join("%s %s" % (fmt(x), fmt(y)) for x, y in r)))
+        write_circles(f, zones, circles)
+
+
+def far(out, sysdir):
+    zones = world_zones(sysdir)
+    circles = [(151.2, -33.9, 40.0, 1), (150.3, -35.6, 25.0, 2), (153.4, -28.2, 50.0, 3), (147.6, -6.9, 45.0, 1),
+               (-120.0, 49.0, 50.0, 1), (-119.2, 48.9, 30.0, 4), (-121.9, 36.6, 40.0, 2), (-117.1, 32.6, 35.0, 1)]
+    with open(os.path.join(out, "catpol_far.txt"), "w") as f:
+        write_circles(f, zones, circles)
+    sites = [(-8.9, 40.0), (-8.7, 44.0), (-6.9, 47.0), (-7.2, 40.5), (-8.9, 43.5), (-8.3, 42.5)]
+    circles = [(x, y, 800.0 * c, c) for x, y in sites for c in range(1, 6)]
+    with open(os.path.join(out, "catpol_large.txt"), "w") as f:
+        write_circles(f, zones, circles)
 
 
 def circles(out):
@@ -160,6 +293,8 @@ def main():
     cases(sys.argv[1])
     world(sys.argv[1], sys.argv[2])
     circles(sys.argv[1])
+    counties(sys.argv[1])
+    far(sys.argv[1], sys.argv[2])
     return 0
 
 

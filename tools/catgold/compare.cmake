@@ -3,7 +3,7 @@ execute_process(COMMAND /usr/bin/python3 ${SRC}/tools/catgold/catgold.py ${OUT} 
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "catgold.py failed")
 endif()
-foreach(f catpol_cases.txt catpol_world.txt circles.txt)
+foreach(f catpol_cases.txt catpol_world.txt circles.txt catpol_counties.txt catpol_far.txt catpol_large.txt)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${f} ${SRC}/tests/sites/goldens/${f}
                   RESULT_VARIABLE same)
   if(NOT same EQUAL 0)
