@@ -439,14 +439,23 @@ TEST(AreasToText, RefusesARecordItCouldNotMakeAgain) {
   EXPECT_FALSE(fs::exists(scratch.path / "OUT.DAT"));
 }
 
-// Rows that succeed must say nothing of a failure.
-TEST(DamagedImportRows, SuccessfulRowsShowNoFailure) {
+// A byte-order mark is passed over: a MIF starts with its VERSION, and the
+// title of a standard text is the file's title without the mark.
+TEST(DamagedImportRows, ByteOrderMarksArePassedOver) {
   testsupport::ScratchDir scratch{"tarvo-damaged"};
   std::ofstream(scratch.path / "IN.DAT", std::ios::binary) << kBom + kMifHead + "Point 1 1\n";
+  std::ofstream(scratch.path / "STD.DAT", std::ios::binary) << kBom + "MY TITLE\nMAP\n\n\n";
   std::string transcript;
-  ASSERT_EQ(testsupport::runBatch(scratch.path, kMif + replies({"T"}), transcript), 0) << transcript;
-  EXPECT_EQ(transcript.find("START OF FILE NOT VERSION"), std::string::npos) << transcript;
-  EXPECT_EQ(transcript.find("FAULTY"), std::string::npos) << transcript;
+  ASSERT_EQ(testsupport::runBatch(scratch.path,
+                                  kMif + replies({"T"}) + menu("Geographic data (standard text)") +
+                                      replies({"STD", "STDOUT"}) + "menu \"File\" \"Interrogate a geographic file\"\n" +
+                                      replies({"STDOUT"}),
+                                  transcript),
+            0)
+      << gist(transcript);
+  EXPECT_EQ(transcript.find("START OF FILE NOT VERSION"), std::string::npos) << gist(transcript);
+  EXPECT_EQ(transcript.find("FAULTY"), std::string::npos) << gist(transcript);
+  EXPECT_NE(transcript.find("LIST\n  MY TITLE\n"), std::string::npos) << transcript;
 }
 
 }  // namespace
