@@ -1,5 +1,5 @@
 // Drawing a generated map of 30,000 zones with 1,000,000 points through
-// DSPMAP 1 at 640 x 480, beside drawing the same fills and outlines, with
+// DSPMAP 1 at 640 x 480 (its viewport cleared first, as "Draw map" does), beside drawing the same fills and outlines, with
 // their items, from memory through the drawing layer alone, in the same
 // run; and the whole tarvo-batch run that opens the file, draws it and
 // writes the snapshot.
@@ -117,7 +117,10 @@ void BM_DspmapWholeMap(benchmark::State& state) {
   Scene& s = scene();
   if (!s.ok) return state.SkipWithError("no scene");
   for (auto _ : state) {
-    if (!mapscene::drawMap()) state.SkipWithError("DSPMAP failed");
+    GETDRAWDC();
+    const bool ok = run(CLRDSP, 2) && run(DSPMAP, 1);
+    RELDRAWDC();
+    if (!ok) state.SkipWithError("DSPMAP failed");
   }
   state.SetItemsProcessed(state.iterations() * kPoints);
 }

@@ -160,8 +160,9 @@ class Dc {
       shell::backend().planeChanged();
     }
   }
+  // BOUNDS holds every pixel f touches (all of the plane when unknown).
   template <class F>
-  void paint(F f) {
+  void paint(F f, QRect bounds = QRect(0, 0, 1 << 20, 1 << 20)) {
     f(*p_, [](int index) { return ink(index); });
     if (QPainter* pr = S().dev.printer) {
       S().dev.onPrinter = true;
@@ -170,7 +171,8 @@ class Dc {
     }
     if (S().dev.print) return;  // a page is never picked on
     QColor item = QColor::fromRgb(shell::IndexPlane::itemInk(S().item));
-    plane().defer(S().xf.clip, [f, item](QPainter& p) { f(p, [item](int) { return item; }); });
+    const QRect clip = S().xf.clip;
+    plane().defer(clip, bounds & clip, [f, item](QPainter& p) { f(p, [item](int) { return item; }); });
   }
   QPainter* operator->() { return p_; }
   QPainter& operator*() { return *p_; }
@@ -204,6 +206,19 @@ std::shared_ptr<const std::vector<QPoint>> convert(int32_t n, const float* px, c
   auto buf = std::make_shared<std::vector<QPoint>>(n);
   for (int32_t i = 0; i < n; ++i) (*buf)[i] = QPoint(WCTODCX(px[i]), WCTODCY(py[i]));
   return buf;
+}
+
+// The pixels a drawing through POINTS may touch: their extent with a margin
+// for the pen and the marker's arms.
+QRect reach(const std::vector<QPoint>& points) {
+  int l = points[0].x(), r = l, t = points[0].y(), b = t;
+  for (const QPoint& p : points) {
+    l = std::min(l, p.x());
+    r = std::max(r, p.x());
+    t = std::min(t, p.y());
+    b = std::max(b, p.y());
+  }
+  return QRect(QPoint(l - 2, t - 2), QPoint(r + 2, b + 2));
 }
 
 // The same points in device units before rounding: the printer draws at its
@@ -431,7 +446,7 @@ void GPL(int32_t n, const float* px, const float* py) {
       p.drawPolyline(fine, n);
     else
       p.drawPolyline(pts->data(), n);
-  });
+  }, reach(*pts));
 }
 
 void GPM(int32_t n, const float* px, const float* py) {
@@ -451,7 +466,7 @@ void GPM(int32_t n, const float* px, const float* py) {
         dp.drawPoint(p + QPoint(0, -1));
       }
     }
-  });
+  }, reach(*pts));
 }
 
 void GTX(float px, float py, const std::string& text, int32_t n) {
@@ -490,6 +505,18 @@ void GFA(int32_t n, const float* px, const float* py, int32_t edge) {
   const QPointF* fine = convertFine(n, px, py);
   const Attr a = S().attr;
   Dc dc;
+  // A solid box (a viewport cleared, say) hides on the item plane whatever
+  // lay wholly inside it; the pixels along its sides are left in doubt.
+  if (a.interior != 3 && !S().dev.print && n <= 5) {
+    const QRect box = reach(*pts).adjusted(2, 2, -2, -2);
+    bool square = n >= 4;
+    for (int32_t i = 0; i < n; ++i) {
+      const QPoint q = (*pts)[i], next = (*pts)[(i + 1) % n];
+      square = square && (q.x() == box.left() || q.x() == box.right()) &&
+               (q.y() == box.top() || q.y() == box.bottom()) && (q.x() == next.x() || q.y() == next.y());
+    }
+    if (square) plane().cover(box.adjusted(1, 1, -2, -2) & S().xf.clip);
+  }
   dc.paint([pts, fine, n, a, edge](QPainter& p, auto colour) {
     p.setBrush(makeBrush(colour(a.fillColour), a.interior == 3));
     if (edge != 0)
@@ -500,7 +527,7 @@ void GFA(int32_t n, const float* px, const float* py, int32_t edge) {
       p.drawPolygon(fine, n, Qt::OddEvenFill);
     else
       p.drawPolygon(pts->data(), n, Qt::OddEvenFill);
-  });
+  }, reach(*pts));
 }
 
 void WFILLRECT(float xmin, float xmax, float ymin, float ymax) {
@@ -513,12 +540,14 @@ void WFILLRECT(float xmin, float xmax, float ymin, float ymax) {
   Dc dc;
   QRect inner(QPoint(l, t), QPoint(r - 1, b - 1));
   QRect edge(l, t, r - l - 1, b - t - 1);
+  // A solid rectangle hides on the item plane whatever lay wholly under it.
+  if (a.interior == 1 && !S().dev.print) plane().cover(QRect(QPoint(l, t), QPoint(r - 1, b - 1)) & S().xf.clip);
   dc.paint([a, inner, edge](QPainter& p, auto colour) {
     p.fillRect(inner, makeBrush(colour(a.fillColour), a.interior != 1));
     p.setPen(makePen(colour(a.fillColour), 0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(edge);
-  });
+  }, QRect(QPoint(l - 1, t - 1), QPoint(r + 1, b + 1)));
 }
 
 void GSLN(int32_t ltype) { S().attr.penStyle = (ltype >= 1 && ltype <= 5) ? ltype - 1 : 0; }

@@ -35,9 +35,13 @@ void IndexPlane::fill(int index) {
   clearItems();
 }
 
-void IndexPlane::defer(const QRect& clip, std::function<void(QPainter&)> draw) {
-  kept_.push_back({clip, std::move(draw)});
+void IndexPlane::defer(const QRect& clip, const QRect& bounds, std::function<void(QPainter&)> draw) {
+  kept_.push_back({clip, bounds, std::move(draw)});
   if (kept_.size() >= kKeptLimit) settle();
+}
+
+void IndexPlane::cover(const QRect& area) {
+  std::erase_if(kept_, [&area](const Kept& k) { return area.contains(k.bounds); });
 }
 
 void IndexPlane::clearItems() {

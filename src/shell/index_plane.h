@@ -43,9 +43,13 @@ class IndexPlane {
   // The item plane: ink for an item, the item at (x, y) (0 outside).
   static QRgb itemInk(int item) { return QRgb(0xFF000000u | (static_cast<unsigned>(item) & 0xFFFFFFu)); }
   int itemAt(int x, int y) const;
-  // Keeps DRAW, a painting of the item plane within CLIP, to be run in
-  // order with the others before the plane is next read.
-  void defer(const QRect& clip, std::function<void(QPainter&)> draw);
+  // Keeps DRAW, a painting of the item plane within CLIP that touches no
+  // pixel outside BOUNDS, to be run in order with the others before the
+  // plane is next read.
+  void defer(const QRect& clip, const QRect& bounds, std::function<void(QPainter&)> draw);
+  // AREA is about to be painted over whole: kept drawings wholly inside it
+  // can no longer show and are dropped.
+  void cover(const QRect& area);
   // The whole item plane is 0 again; what was kept is dropped.
   void clearItems();
   const QImage& items() const;
@@ -59,7 +63,7 @@ class IndexPlane {
   QImage image_;
   mutable QImage items_;
   struct Kept {
-    QRect clip;
+    QRect clip, bounds;
     std::function<void(QPainter&)> draw;
   };
   mutable std::vector<Kept> kept_;

@@ -377,6 +377,26 @@ TEST_F(Draw, ItemPlaneRecordsTheItemBesideAnUnchangedIndexPlane) {
   EXPECT_EQ(item, 0);
 }
 
+// A solid box drawn over kept drawings hides them on the item plane; one
+// that reaches out of the box keeps its pixels outside it.
+TEST_F(Draw, ASolidBoxHidesWhatLayUnderIt) {
+  GSFAIS(1);
+  auto square = [](float x0, float y0, float x1, float y1, int item) {
+    float x[] = {x0, x1, x1, x0, x0}, y[] = {y0, y0, y1, y1, y0};
+    WSETITM(item);
+    GFA(5, x, y, 0);
+  };
+  square(20, 20, 40, 40, 1);   // wholly under the box
+  square(70, 20, 120, 40, 2);  // half out of it
+  square(10, 10, 100, 100, 0);
+  WSETITM(0);
+  int32_t item = -1;
+  for (auto [px, py, want] : {std::tuple{30.f, 30.f, 0}, {90.f, 30.f, 0}, {110.f, 30.f, 2}, {5.f, 5.f, 0}}) {
+    WGETITM(WCTODCX(px), WCTODCY(py), item);
+    EXPECT_EQ(item, want) << px << " " << py;
+  }
+}
+
 // The item plane is painted from the kept drawings when it is read: in their
 // order, each within the clip it was drawn in, whether or not a pick came
 // between them.
