@@ -4,11 +4,11 @@
 // byte picks the reader, the second its option; the rest is the input, cut
 // into the reader's files at lines "@@@@".
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -58,12 +58,12 @@ std::vector<std::string> parts(const std::string& text) {
   return out;
 }
 
+std::string dir;
+
 bool setUp() {
-  static std::string dir;
   std::string tmpl = "/tmp/tarvo-fuzz-topology-XXXXXX";
   if (!mkdtemp(tmpl.data())) return false;
   dir = tmpl;
-  if (chdir(dir.c_str()) != 0) return false;
   common::resetExecom();
   return true;
 }
@@ -73,6 +73,10 @@ bool setUp() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = setUp();
   if (!ready || size < 2 || size > (1u << 20)) return 0;
+  // Each input runs in the scratch directory and comes back to where it
+  // started, so that relative corpus and artefact paths keep working.
+  const std::filesystem::path start = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
   static Replies replies;
   ui::setDialogs(&replies);
   replies.codes = 0;
@@ -106,5 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   exchange::importGeographic(option, input, "OUT.GEO", exchange::geoReaderFor(option));
   WACLOS(EXECOM.LUNGEO);
   ui::setDialogs(nullptr);
+  std::filesystem::current_path(start);
   return 0;
 }
