@@ -22,7 +22,8 @@ add_custom_command(OUTPUT ${TARVO_GRAPHICS_FILES}
   COMMAND ${CMAKE_COMMAND} -DBATCH=$<TARGET_FILE:tarvo-batch> -DSYSDIR=${TARVO_SYSDIR_BUILD}
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/graphics-build -DSRC=${CMAKE_CURRENT_SOURCE_DIR}
           -DMARKERS=${markers_arg} -P ${graphics_build}
-  DEPENDS tarvo-batch ${graphics_sources} ${graphics_build} ${TARVO_SYSDIR_BUILD}/TARVO.INI
+  DEPENDS tarvo-batch ${graphics_sources} ${graphics_build} ${CMAKE_SOURCE_DIR}/tools/sysbuild/runbatch.cmake
+          ${TARVO_SYSDIR_BUILD}/TARVO.INI
           ${TARVO_GRAPHICS_MENU_SOURCES}
   COMMENT "Graphics system files: devices, markers, colour names and the palette"
   VERBATIM)

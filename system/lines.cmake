@@ -9,7 +9,8 @@ add_custom_command(OUTPUT ${TARVO_SYSDIR_BUILD}/WORLDLIN.GEO ${TARVO_SYSDIR_BUIL
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/worldlin-import -DSCRIPT=${worldlin_script}
           -DINPUTS=${CMAKE_CURRENT_SOURCE_DIR}/worldlin.dat=WLINSEG.DAT,${CMAKE_CURRENT_SOURCE_DIR}/worldlin_att.dat=WLINATT.DAT
           -DOUTPUTS=WORLDLIN.GEO,WORLDLIN.ATT -P ${worldlin_build}
-  DEPENDS tarvo-batch ${worldlin_inputs} ${worldlin_script} ${worldlin_build} ${TARVO_SYSDIR_BUILD}/TARVO.MEN
+  DEPENDS tarvo-batch ${worldlin_inputs} ${worldlin_script} ${worldlin_build}
+          ${CMAKE_SOURCE_DIR}/tools/sysbuild/runbatch.cmake ${TARVO_SYSDIR_BUILD}/TARVO.MEN
   COMMENT "World lines WORLDLIN.GEO and WORLDLIN.ATT"
   VERBATIM)
 add_custom_target(tarvo_worldlin_files ALL DEPENDS ${TARVO_SYSDIR_BUILD}/WORLDLIN.GEO ${TARVO_SYSDIR_BUILD}/WORLDLIN.ATT)

@@ -8,6 +8,7 @@
 #
 # The first run has no device file yet, so its start-up fails with the one
 # message "DEVICE FILE NOT READABLE"; any other message fails the build.
+include(${CMAKE_CURRENT_LIST_DIR}/runbatch.cmake)
 string(REPLACE "," ";" MARKERS "${MARKERS}")
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/sys ${WORK}/check)
@@ -33,24 +34,8 @@ string(APPEND script "menu \"Import\" \"Colour names (text)\"\nreply \"CDEFAULT\
 list(APPEND made DEFAULT.CNM)
 file(WRITE ${WORK}/build.script "${script}")
 
-set(ENV{QT_QPA_PLATFORM} offscreen)
-set(ENV{TARVO_SYSDIR} ${WORK}/sys)
-execute_process(COMMAND ${BATCH} --transcript transcript.txt build.script
-  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
-file(READ ${WORK}/transcript.txt transcript)
-string(REGEX REPLACE "MESSAGE [0-9] DEVICE FILE NOT READABLE[^\n]*\n" "" rest "${transcript}")
-set(missing "")
-foreach(f ${made})
-  if(NOT EXISTS ${WORK}/${f})
-    list(APPEND missing ${f})
-  endif()
-endforeach()
-if(NOT rc EQUAL 0 OR rest MATCHES "MESSAGE" OR missing)
-  message(FATAL_ERROR "Graphics system files failed (status ${rc}, missing ${missing}):\n${transcript}")
-endif()
-foreach(f ${made})
-  file(COPY ${WORK}/${f} DESTINATION ${SYSDIR})
-endforeach()
+tarvo_batch_into_sysdir(build.script ${WORK} ${WORK}/sys "${made}" "MESSAGE [0-9] DEVICE FILE NOT READABLE[^\n]*\n"
+                        "Graphics system files")
 
 # The check: start-up on the shipped files, then each device set up in turn;
 # on the screen device the default palette is picked from the colour sets.
