@@ -8,7 +8,11 @@ usage: quakesconv.py [--check] QUAKES_CSV GEO_TEXT ATT_TEXT
 With --check the texts are made in memory and compared with the named files.
 """
 import csv
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "worldconv"))
+from worldconv import write_or_check  # noqa: E402
 
 GEO_TITLE = "EARTHQUAKES NEAR FIJI SINCE 1964 (R QUAKES) - LONGITUDE/LATITUDE DEGREES"
 ATT_TITLE = "EARTHQUAKES NEAR FIJI - DEPTH, MAGNITUDE, STATIONS"
@@ -65,17 +69,7 @@ def main(argv):
         return 2
     source, geo_path, att_path = args
     rows = read(source)
-    made = {geo_path: geo_text(rows), att_path: att_text(rows)}
-    for path, text in made.items():
-        if check:
-            with open(path, newline="") as f:
-                if f.read() != text:
-                    print("%s is not what the converter makes" % path, file=sys.stderr)
-                    return 1
-        else:
-            with open(path, "w", newline="") as f:
-                f.write(text)
-    return 0
+    return write_or_check({geo_path: geo_text(rows), att_path: att_text(rows)}, check)
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@ usage: worldseg.py [--check] RINGS_CSV SEGMENTS_TEXT
 With --check the text is made in memory and compared with the named file.
 """
 import csv
+import os
 import sys
 from collections import OrderedDict
 
@@ -19,6 +20,9 @@ from shapely.geometry import LineString, MultiLineString, Polygon
 from shapely.geometry.polygon import orient
 from shapely.ops import linemerge, polygonize, unary_union
 from shapely.prepared import prep
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "worldconv"))
+from worldconv import write_or_check  # noqa: E402
 
 TITLE = "WORLD COUNTRIES - SHARED BOUNDARY SEGMENTS, LONGITUDE/LATITUDE DEGREES"
 REPAIR = ("SD", "US")
@@ -123,16 +127,7 @@ def main(argv):
     if len(args) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    made = text(read_polygons(args[0]))
-    if check:
-        with open(args[1], newline="") as f:
-            if f.read() != made:
-                print("%s is not what the converter makes" % args[1], file=sys.stderr)
-                return 1
-        return 0
-    with open(args[1], "w", newline="") as f:
-        f.write(made)
-    return 0
+    return write_or_check({args[1]: text(read_polygons(args[0]))}, check)
 
 
 if __name__ == "__main__":
