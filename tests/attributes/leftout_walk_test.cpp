@@ -12,26 +12,19 @@
 #include <vector>
 
 #include "../support/scratch.h"
+#include "../support/worldattrs.h"
 
 namespace {
 
 // The population of every country that has one, from the sample's source;
 // Greenland's apart.
 std::vector<float> populations(float& greenland) {
-  std::ifstream in(std::string(TARVO_SOURCE_DIR) + "/tools/worldconv/source/world_attrs.csv");
   std::vector<float> out;
-  std::string line;
-  std::getline(in, line);
-  while (std::getline(in, line)) {
-    const std::string zone = line.substr(0, line.find(','));
-    const size_t close = line.find('"', line.find('"') + 1);
-    std::vector<std::string> f;
-    std::stringstream rest(line.substr(close + 2));
-    for (std::string x; std::getline(rest, x, ',');) f.push_back(x);
-    if (f.size() < 3 || f[2].empty()) continue;
-    if (zone == "GL") greenland = std::stof(f[2]);
-    else out.push_back(std::stof(f[2]));
-  }
+  for (const auto& [zone, pop] : testsupport::worldPopulation())
+    if (zone == "GL")
+      greenland = static_cast<float>(pop);
+    else
+      out.push_back(static_cast<float>(pop));
   return out;
 }
 

@@ -8,29 +8,12 @@
 #include <sstream>
 
 #include "../support/scratch.h"
+#include "../support/worldattrs.h"
 #include "gtest/gtest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// zone -> population, from the converter's source.
-std::map<std::string, double> population() {
-  std::ifstream in(std::string(TARVO_SOURCE_DIR) + "/tools/worldconv/source/world_attrs.csv");
-  std::map<std::string, double> out;
-  std::string line;
-  std::getline(in, line);
-  while (std::getline(in, line)) {
-    // zone,"name",continent,area,pop,...: the name may hold commas.
-    const std::string zone = line.substr(0, line.find(','));
-    const size_t close = line.find('"', line.find('"') + 1);
-    std::vector<std::string> f;
-    std::stringstream rest(line.substr(close + 2));
-    for (std::string x; std::getline(rest, x, ',');) f.push_back(x);
-    if (f.size() >= 3 && !f[2].empty()) out[zone] = std::stod(f[2]);
-  }
-  return out;
-}
 
 struct Row {
   std::string item, type;
@@ -62,7 +45,7 @@ TEST(WorldSites, ReportOfFiveClassesAgreesWithTheSource) {
     if (!inRows || l.size() < 51) continue;
     rows.push_back({l.substr(1, 10), l.substr(11, 15), std::stod(l.substr(26, 15)), std::stoi(l.substr(41, 6))});
   }
-  const auto pop = population();
+  const auto pop = testsupport::worldPopulation();
   ASSERT_EQ(rows.size(), pop.size());
   double lo = 1e300, hi = -1e300;
   for (const auto& [z, v] : pop) lo = std::min(lo, v), hi = std::max(hi, v);
@@ -109,7 +92,7 @@ TEST(WorldSites, ShippedExampleWritesItsPicture) {
     if (l.find("     SITE     ") == 11) ++sites;
     if (l.rfind(" GL ", 0) == 0) greenland = true;
   }
-  EXPECT_EQ(sites, static_cast<int>(population().size()) - 1);
+  EXPECT_EQ(sites, static_cast<int>(testsupport::worldPopulation().size()) - 1);
   EXPECT_FALSE(greenland);
   std::ifstream q(dir.path / "QUERY.OUT");
   std::string first;
