@@ -4,7 +4,6 @@
 // the shared code; a backend only shows and asks.
 #pragma once
 
-#include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <array>
