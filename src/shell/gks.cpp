@@ -91,6 +91,17 @@ int32_t toDevice(double v) {
   return static_cast<int32_t>(std::trunc(std::clamp(v, -1.0e9, 1.0e9)));
 }
 
+// World x on the device, and world y's height above the device's bottom,
+// before rounding to pixels.
+float unroundedX(float x) {
+  const auto& t = S().xf;
+  return ((x - t.cw.xmin) * t.sx + t.ox) * t.px;
+}
+float heightOnDevice(float y) {
+  const auto& t = S().xf;
+  return ((y - t.cw.ymin) * t.sy + t.oy) * t.py;
+}
+
 shell::IndexPlane& plane() { return S().dev.print ? *S().dev.print : shell::backend().plane(); }
 
 QRect deviceRect() { return QRect(0, 0, S().dev.w, S().dev.h); }
@@ -227,10 +238,7 @@ const QPointF* convertFine(int32_t n, const float* px, const float* py) {
   auto& buf = S().dev.fine;
   if (!S().dev.printer) return nullptr;
   if (buf.size() < static_cast<size_t>(n)) buf.resize(n);
-  const auto& t = S().xf;
-  for (int32_t i = 0; i < n; ++i)
-    buf[i] = QPointF(((px[i] - t.cw.xmin) * t.sx + t.ox) * t.px,
-                     t.wsvp.ymax - ((py[i] - t.cw.ymin) * t.sy + t.oy) * t.py);
+  for (int32_t i = 0; i < n; ++i) buf[i] = QPointF(unroundedX(px[i]), S().xf.wsvp.ymax - heightOnDevice(py[i]));
   return buf.data();
 }
 
@@ -409,15 +417,9 @@ void GSWKVP(int32_t, float xmin, float xmax, float ymin, float ymax) {
   recompute();
 }
 
-int32_t WCTODCX(float x) {
-  const auto& t = S().xf;
-  float v = ((x - t.cw.xmin) * t.sx + t.ox) * t.px;
-  return toDevice(static_cast<double>(v) + 0.5);
-}
+int32_t WCTODCX(float x) { return toDevice(static_cast<double>(unroundedX(x)) + 0.5); }
 int32_t WCTODCY(float y) {
-  const auto& t = S().xf;
-  float v = ((y - t.cw.ymin) * t.sy + t.oy) * t.py;
-  return toDevice(static_cast<double>(t.wsvp.ymax) - (static_cast<double>(v) + 0.5));
+  return toDevice(static_cast<double>(S().xf.wsvp.ymax) - (static_cast<double>(heightOnDevice(y)) + 0.5));
 }
 float DCTOWCX(int32_t ix) {
   const auto& t = S().xf;
