@@ -62,11 +62,6 @@ void IndexPlane::settle() const {
   kept_.clear();
 }
 
-const QImage& IndexPlane::items() const {
-  settle();
-  return items_;
-}
-
 int IndexPlane::itemAt(int x, int y) const {
   settle();
   if (x < 0 || y < 0 || x >= items_.width() || y >= items_.height()) return 0;

@@ -52,7 +52,6 @@ class IndexPlane {
   void cover(const QRect& area);
   // The whole item plane is 0 again; what was kept is dropped.
   void clearItems();
-  const QImage& items() const;
   // The plane resolved through PALETTE, as shown on screen.
   QImage resolved(const Palette& palette) const;
 
